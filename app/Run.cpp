@@ -1,0 +1,75 @@
+#include "app/Run.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+extern "C" void OnSignal(int) { g_stop = true; }
+
+void RegisterDefaultScenes() {
+    // An empty loading scene until the game's scenes are built.
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0)
+        engine::SceneManager::Register(0, "Loading", [](engine::Scene&) {});
+}
+}  // namespace
+
+int RunGame(const Options& o) {
+    using namespace engine;
+    if (o.log) Debug::SetForceEnabled(true);
+    if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
+    if (!Paths::EnsureDataDir()) return 1;
+
+    std::uint32_t seed = o.seed ? *o.seed : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    EngineLog::Infof("seed {}", seed);
+
+    if (!o.headless) {
+        std::fprintf(stderr, "game: this build has no window yet; run with --headless\n");
+        return 2;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Application app;
+    RegisterDefaultScenes();
+    app.LoadSceneNow(0);
+
+    auto start = std::chrono::steady_clock::now();
+    double unscaled = 0;
+    long long frames = 0;
+    while (!app.quitRequested()) {
+        if (g_stop) {
+            app.SetPaused(true);
+            app.Quit();
+            break;
+        }
+        if (o.frames && frames >= *o.frames) break;
+        if (o.seconds && unscaled + 1e-9 >= *o.seconds) break;
+        app.Step(o.dt);
+        ++frames;
+        unscaled += o.dt;
+        if (o.realtime) {
+            auto due = start + std::chrono::duration<double>(unscaled);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    if (!app.isQuitting()) {
+        app.SetPaused(true);
+        app.Quit();
+    }
+    app.Shutdown();
+    EngineLog::Infof("ran {} frames ({:.2f} s)", frames, unscaled);
+    return 0;
+}

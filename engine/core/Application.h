@@ -1,0 +1,208 @@
+#pragma once
+// The running game: scenes, objects' lifecycle, the frame loop and engine subsystems.
+//
+// One frame (Step), in this order:
+//   1. main-thread queue, FrameStart hooks (input), pending Start calls
+//   2. fixed steps while the accumulator allows: FixedUpdate, Physics hooks, PostPhysics hooks
+//      (trigger and collision callbacks), routines waiting for the fixed step
+//   3. pending Start calls, Update (by execution order, then enable order)
+//   4. routines resumed after Update (frames, seconds, conditions)
+//   5. Navigation hooks, Tween hooks, Animation hooks
+//   6. LateUpdate
+//   7. Render hooks
+//   8. routines waiting for the end of the frame, EndOfFrame hooks
+//   9. deferred destruction, then a requested scene load
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class Phase {
+    FrameStart,
+    Physics,      // once per fixed step, after FixedUpdate
+    PostPhysics,  // once per fixed step
+    Navigation,
+    Tween,
+    Animation,
+    Render,
+    EndOfFrame,
+};
+
+// An engine module attached to the Application (physics world, tween engine, ...).
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    // Loads a registered scene now (used to enter scene 0 at start).
+    void LoadSceneNow(int buildIndex);
+    // One frame of `dt` unscaled seconds.
+    void Step(float dt);
+    // Steps frames of `dt` until `seconds` of unscaled time have passed or quit was requested.
+    void RunFor(double seconds, float dt = 1.0f / 60.0f);
+    void RunFrames(int frames, float dt = 1.0f / 60.0f);
+
+    // Application pause and quit, as the platform reports them.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    void SetFocused(bool focused);
+    // Sends OnApplicationQuit and asks the loop to end.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    bool isQuitting() const { return quitting_; }
+    // Destroys every object (OnDisable, OnDestroy). The destructor does it too.
+    void Shutdown();
+
+    RoutineScheduler& routines() { return routines_; }
+
+    using HookId = int;
+    HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
+    void RemoveHook(HookId id);
+
+    template <class S> S& GetSubsystem() {
+        auto it = subsystems_.find(typeid(S));
+        if (it == subsystems_.end()) {
+            auto s = std::make_unique<S>(*this);
+            S& ref = *s;
+            subsystems_.emplace(typeid(S), std::move(s));
+            subsystemOrder_.push_back(typeid(S));
+            return ref;
+        }
+        return static_cast<S&>(*it->second);
+    }
+    template <class S> S* FindSubsystem() {
+        auto it = subsystems_.find(typeid(S));
+        return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Every loaded scene, persistent scene first.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+    std::int64_t frameCount() const { return frame_; }
+    // Where GameObject::Create puts new objects: the scene being built, else the active scene.
+    Scene* TargetScene();
+
+    // Components whose lifecycle the engine drives; counts for the debug panel and tests.
+    std::size_t UpdateListSize() const;
+
+    // Exceptions caught at a callback boundary are logged with where they happened.
+    static void ReportException(const char* where, const Component* c);
+
+private:
+    friend class Lifecycle;
+    friend class Time;
+    friend class SceneManager;
+    friend class Object;
+    friend class GameObject;
+    friend class Component;
+
+    struct Hook { HookId id; int order; std::function<void()> fn; };
+    struct UpdateList {
+        std::vector<Component*> items;
+        std::vector<Component*> added;
+        bool dirty = false;
+    };
+    struct DelayedDestroy { ObjectId id; double time; };
+
+    void RunHooks(Phase p);
+    void RunStarts();
+    void RunList(int list);
+    void FlushList(int list);
+    void FixedSteps();
+    void ProcessDestroyQueue();
+    void DoSceneLoad(int buildIndex);
+    void BroadcastAll(const std::function<void(Component*)>& fn);
+
+    RoutineScheduler routines_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    Scene* building_ = nullptr;
+    int pendingScene_ = -1;
+
+    std::vector<Hook> hooks_[8];
+    HookId nextHook_ = 1;
+    UpdateList lists_[3];
+    std::vector<Component*> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed now, freed at frame end
+    std::int64_t enableSeq_ = 0;
+
+    // Time.
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    float fixedDeltaTime_ = 0.02f, maximumDeltaTime_ = 1.0f / 3.0f;
+    float timeScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, accumulator_ = 0;
+    std::int64_t frame_ = 0;
+    bool inFixed_ = false;
+
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+    bool shutDown_ = false;
+
+    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<std::type_index> subsystemOrder_;
+    Application* previous_ = nullptr;
+};
+
+// Object lifecycle operations shared by GameObject, Component and Application.
+class Lifecycle {
+public:
+    // Holds back creation and enable callbacks until the outermost scope ends, then runs them
+    // sorted by execution order (scene builds, Instantiate).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    static void Refresh(GameObject* root);  // after activation changes of a subtree
+    static void RefreshComponent(Component* c);
+    static void DestroyNow(Object* o);
+    static bool Suspended();
+    // Finds active components of T in every loaded scene, in scene order.
+    static void ForEachComponent(bool includeInactive, const std::function<void(Component*)>& fn);
+};
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    Lifecycle::ForEachComponent(includeInactive, [&](Component* c) {
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    });
+    return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    Lifecycle::ForEachComponent(includeInactive, [&](Component* c) {
+        if (!found) found = dynamic_cast<T*>(c);
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// Base of everything attached to a GameObject. The engine calls the lifecycle hooks below;
+// override them in the public section of a class so the engine can see the override (a class
+// that does not override Update is never put on the update list).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/CancellationToken.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+enum CallbackBits : std::uint32_t {
+    kCallsUpdate = 1u << 0,
+    kCallsLateUpdate = 1u << 1,
+    kCallsFixedUpdate = 1u << 2,
+};
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Enabled flag of this component; the object must also be active in the hierarchy.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Lifecycle.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+    // Physics contacts, raised by engine/physics.
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionExit(const Collision& collision) {}
+    // Named messages (SendMessage/BroadcastMessage, animation events). Return true if handled.
+    virtual bool OnMessage(std::string_view name) { return false; }
+
+    // Lower runs its creation, enable and per-frame hooks first (default 0).
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Routines owned by this component: they stop when its object is deactivated or destroyed
+    // (not when only the component is disabled).
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    std::uint32_t callbackMask() const { return callbackMask_; }
+
+protected:
+    Component();
+
+private:
+    friend class GameObject;
+    friend class Application;
+    friend class Lifecycle;
+
+    GameObject* gameObject_ = nullptr;
+    std::uint32_t callbackMask_ = 0;
+    std::int64_t enableSeq_ = 0;  // orders components of equal execution order
+    int listIndex_[3] = {-1, -1, -1};
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable called without a matching OnDisable
+    bool startQueued_ = false;
+    bool hasRoutines_ = false;
+};
+
+// The scripting base: a component with the enabled flag and routines (all components have
+// them here; the name keeps game code close to its design).
+using Behaviour = Component;
+using MonoBehaviour = Component;
+
+namespace detail {
+template <class T>
+constexpr std::uint32_t CallbackMaskOf() {
+    std::uint32_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) m |= kCallsUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) m |= kCallsLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) m |= kCallsFixedUpdate;
+    return m;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace engine {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+struct Registry {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free;
+    std::size_t live = 0;
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+ObjectId ObjectRegistry::Register(Object* o) {
+    auto& r = R();
+    std::uint32_t index;
+    if (!r.free.empty()) {
+        index = r.free.back();
+        r.free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(r.slots.size());
+        r.slots.push_back({});
+    }
+    r.slots[index].object = o;
+    ++r.live;
+    return {index, r.slots[index].generation};
+}
+
+void ObjectRegistry::Unregister(ObjectId id) {
+    auto& r = R();
+    if (!id || id.index >= r.slots.size()) return;
+    Slot& s = r.slots[id.index];
+    if (s.generation != id.generation || !s.object) return;
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    r.free.push_back(id.index);
+    --r.live;
+}
+
+Object* ObjectRegistry::Resolve(ObjectId id) {
+    auto& r = R();
+    if (id.index >= r.slots.size()) return nullptr;
+    const Slot& s = r.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+std::size_t ObjectRegistry::LiveCount() { return R().live; }
+
+Object::Object() { id_ = ObjectRegistry::Register(this); }
+
+Object::~Object() { Invalidate(); }
+
+void Object::Invalidate() {
+    if (id_) ObjectRegistry::Unregister(id_);
+    destroyed_ = true;
+}
+
+bool Object::IsAlive(const Object* o) { return o && !o->destroyed_ && ObjectRegistry::Resolve(o->id_) == o; }
+
+std::string Object::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+
+namespace testsupport {
+
+LogCapture::LogCapture() {
+    previous_ = engine::Debug::SetSink([this](engine::LogType t, std::string_view m) { entries.emplace_back(t, std::string(m)); });
+}
+
+LogCapture::~LogCapture() { engine::Debug::SetSink(std::move(previous_)); }
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& [t, m] : entries)
+        if (m.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::Contains(engine::LogType type, std::string_view text) const {
+    for (const auto& [t, m] : entries)
+        if (t == type && m.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(engine::LogType type) const {
+    int n = 0;
+    for (const auto& [t, m] : entries)
+        if (t == type) ++n;
+    return n;
+}
+
+std::string LogCapture::All() const {
+    std::string s;
+    for (const auto& [t, m] : entries) s += m + "\n";
+    return s;
+}
+
+EngineTest::EngineTest() {
+    engine::SceneManager::ClearRegistry();
+    engine::Resources::ClearPrefabs();
+    engine::MainThread::Clear();
+    engine::Random::InitState(12345);
+    engine::Debug::SetLogEnabled(true);
+    engine::Debug::SetFilterLogType(engine::LogType::Log);
+}
+
+EngineTest::~EngineTest() {
+    app.Shutdown();
+    engine::WallClock::ClearFake();
+}
+
+}  // namespace testsupport
