@@ -12,6 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/storage/InstanceLock.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqlitePreferencesStore.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -29,6 +32,12 @@ int RunGame(const Options& o) {
     if (o.log) Debug::SetForceEnabled(true);
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!Paths::EnsureDataDir()) return 1;
+    std::string lockError;
+    auto lock = InstanceLock::Acquire(Paths::DataDir(), lockError);
+    if (!lock) {
+        std::fprintf(stderr, "game: %s\n", lockError.c_str());
+        return 1;
+    }
 
     std::uint32_t seed = o.seed ? *o.seed : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
@@ -41,6 +50,8 @@ int RunGame(const Options& o) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    PlayerPrefs::SetStore(std::make_unique<SqlitePreferencesStore>(Paths::DataDir()));
 
     Application app;
     RegisterDefaultScenes();
@@ -69,7 +80,11 @@ int RunGame(const Options& o) {
         app.SetPaused(true);
         app.Quit();
     }
+    // What the game wrote while quitting goes to disk before the objects go.
+    PlayerPrefs::Save();
     app.Shutdown();
+    bool saved = PlayerPrefs::Save();
+    PlayerPrefs::SetStore(nullptr);
     EngineLog::Infof("ran {} frames ({:.2f} s)", frames, unscaled);
-    return 0;
+    return saved ? 0 : 1;
 }

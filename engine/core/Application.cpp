@@ -170,6 +170,7 @@ void Application::RunStarts() {
     if (pendingStart_.empty()) return;
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
+    std::erase(batch, nullptr);
     std::stable_sort(batch.begin(), batch.end(), ByOrder);
     for (Component* c : batch) {
         if (!c) continue;
@@ -501,7 +502,7 @@ void Lifecycle::ForEachComponent(bool includeInactive, const std::function<void(
         if (g->IsDestroyed()) return;
         if (!includeInactive && !g->activeSelf()) return;
         for (auto& c : g->components())
-            if (!c->IsDestroyed() && (includeInactive || c->awoken())) fn(c.get());
+            if (!c->IsDestroyed()) fn(c.get());
         Transform* t = g->transform();
         for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i)->gameObject());
     };

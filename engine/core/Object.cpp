@@ -69,8 +69,9 @@ void Object::Invalidate() {
 
 bool Object::IsAlive(const Object* o) { return o && !o->destroyed_ && ObjectRegistry::Resolve(o->id_) == o; }
 
-std::string Object::TypeName() const {
-    const char* mangled = typeid(*this).name();
+std::string Object::TypeName() const { return Demangle(typeid(*this).name()); }
+
+std::string Object::Demangle(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -45,6 +47,11 @@ public:
 
     // The full name of the object's class, for logs ("Ostrel::Core::TickManager").
     virtual std::string TypeName() const;
+    template <class T>
+    static std::string TypeNameOf() {
+        return Demangle(typeid(T).name());
+    }
+    static std::string Demangle(const char* mangled);
 
 protected:
     Object();

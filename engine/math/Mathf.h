@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -47,6 +48,22 @@ struct Mathf {
         int r = *values.begin();
         for (int v : values) r = v > r ? v : r;
         return r;
+    }
+
+    // Other argument mixes (Clamp(x, 0, 1), doubles) work in float instead of being ambiguous.
+    template <class... T>
+    static constexpr bool kMixedArgs = (std::is_arithmetic_v<T> && ...) &&
+                                       !(std::is_same_v<T, float> && ...) && !(std::is_same_v<T, int> && ...);
+    template <class A, class B>
+        requires kMixedArgs<A, B>
+    static constexpr float Min(A a, B b) { return Min(static_cast<float>(a), static_cast<float>(b)); }
+    template <class A, class B>
+        requires kMixedArgs<A, B>
+    static constexpr float Max(A a, B b) { return Max(static_cast<float>(a), static_cast<float>(b)); }
+    template <class A, class B, class C>
+        requires kMixedArgs<A, B, C>
+    static constexpr float Clamp(A value, B min, C max) {
+        return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
     }
 
     // 1 for zero, like the engine.

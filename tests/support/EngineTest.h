@@ -41,6 +41,8 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
     ~EngineTest() override;
+    // Objects go before the test's own members, whose callbacks may still write into them.
+    void TearDown() override { app.Shutdown(); }
 
     void Step(int frames = 1, float dt = 1.0f / 60.0f) { app.RunFrames(frames, dt); }
     void RunFor(double seconds, float dt = 1.0f / 60.0f) { app.RunFor(seconds, dt); }

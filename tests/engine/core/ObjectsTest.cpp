@@ -1,0 +1,149 @@
+#include "engine/core/Resources.h"
+#include "engine/math/Mathf.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testsupport::EngineTest;
+
+namespace {
+class ObjectsTest : public EngineTest {
+protected:
+    Journal j;
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+struct Marker : Component {};
+}  // namespace
+
+TEST_F(ObjectsTest, SetParentKeepsWorldPoseOrLocalPose) {
+    GameObject* p = GameObject::Create("P");
+    p->transform()->SetPosition({10, 0, 0});
+    p->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    p->transform()->SetLocalScale({2, 2, 2});
+    GameObject* c = GameObject::Create("C");
+    c->transform()->SetPosition({10, 0, 5});
+
+    c->transform()->SetParent(p->transform(), true);
+    ExpectNear(c->transform()->position(), {10, 0, 5});
+    ExpectNear(c->transform()->localPosition(), {-2.5f, 0, 0});
+    ExpectNear(c->transform()->lossyScale(), {1, 1, 1});
+
+    GameObject* d = GameObject::Create("D");
+    d->transform()->SetLocalPosition({0, 0, 1});
+    d->transform()->SetParent(p->transform(), false);
+    ExpectNear(d->transform()->localPosition(), {0, 0, 1});
+    ExpectNear(d->transform()->position(), {12, 0, 0});  // +Z turned onto +X, scaled by 2
+    ExpectNear(d->transform()->forward(), {1, 0, 0});
+    ExpectNear(p->transform()->InverseTransformPoint(p->transform()->TransformPoint({1, 2, 3})), {1, 2, 3});
+
+    // A parent cannot go under its own child.
+    p->transform()->SetParent(d->transform());
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "own child"));
+}
+
+TEST_F(ObjectsTest, SiblingIndexAndFindByPath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A", root->transform());
+    GameObject* b = GameObject::Create("B", root->transform());
+    GameObject* deep = GameObject::Create("Deep", b->transform());
+    deep->SetActive(false);
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(root->transform()->Find("B/Deep"), deep->transform());  // inactive included
+    EXPECT_EQ(root->transform()->Find("B/None"), nullptr);
+    EXPECT_EQ(root->transform()->GetChild(5), nullptr);
+}
+
+TEST_F(ObjectsTest, ComponentLookupsInChildrenAndParents) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* m = leaf->AddComponent<Marker>();
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), m);
+    mid->SetActive(true);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), m);
+    auto* top = root->AddComponent<Marker>();
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), m);
+    EXPECT_EQ(mid->GetComponentInParent<Marker>(), top);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+}
+
+TEST_F(ObjectsTest, HandlesDieWithTheirObjectAndSlotsAreNotConfused) {
+    GameObject* a = GameObject::Create("a");
+    Ref<GameObject> ra(a);
+    Ref<Transform> rt(a->transform());
+    Object::DestroyImmediate(a);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rt);
+    GameObject* b = GameObject::Create("b");  // may reuse the slot
+    EXPECT_FALSE(ra);
+    EXPECT_TRUE(Ref<GameObject>(b));
+}
+
+TEST_F(ObjectsTest, SceneLoadHappensAtFrameEndAndKeepsPersistentObjects) {
+    Ref<GameObject> kept, bound;
+    SceneManager::Register(0, "Loading", [&](Scene&) {
+        GameObject* k = GameObject::Create("kept");
+        k->AddComponent<Recorder>(&j, "kept");
+        Object::DontDestroyOnLoad(k);
+        kept = k;
+        bound = GameObject::Create("bound");
+        bound->AddComponent<Recorder>(&j, "bound");
+    });
+    SceneManager::Register(1, "Game", [&](Scene&) { GameObject::Create("game"); });
+    app.LoadSceneNow(0);
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 0);
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(bound);
+    EXPECT_TRUE(j.Has("bound.OnDestroy"));
+    EXPECT_FALSE(j.Has("kept.OnDisable"));
+    EXPECT_NE(GameObject::Find("game"), nullptr);
+    EXPECT_EQ(kept->scene(), SceneManager::PersistentScene());
+}
+
+TEST_F(ObjectsTest, InstantiateBuildsAFreshTreeAndWakesItWhenComplete) {
+    const Prefab* prefab = Resources::RegisterPrefab("Crate", [&] {
+        GameObject* root = GameObject::Create("Crate");
+        root->AddComponent<Recorder>(&j, "root", 0);
+        GameObject* lid = GameObject::Create("Lid", root->transform());
+        lid->AddComponent<Recorder>(&j, "lid", -10);
+        return root;
+    });
+    GameObject* one = Instantiate(prefab, Vector3(1, 2, 3), Quaternion::identity());
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(j.IndexOf("lid.Awake"), 0);  // whole tree first, then by execution order
+    ExpectNear(one->transform()->position(), {1, 2, 3});
+    GameObject* two = Instantiate(one);
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(two, one);
+    EXPECT_EQ(j.CountOf("root.Awake"), 2);
+    EXPECT_EQ(Instantiate(static_cast<const Prefab*>(nullptr)), nullptr);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "template is missing"));
+}
+
+TEST_F(ObjectsTest, FindByNameAndTagSeesActiveObjectsOnly) {
+    GameObject* a = GameObject::Create("Player");
+    a->SetTag("Player");
+    GameObject* b = GameObject::Create("Hidden");
+    b->SetTag("Player");
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Player"), a);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+    a->SetLayer(40);
+    EXPECT_EQ(a->layer(), 0);
+}

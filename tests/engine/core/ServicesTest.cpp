@@ -1,0 +1,72 @@
+#include "engine/core/Debug.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testsupport::EngineTest;
+
+class ServicesTest : public EngineTest {};
+
+TEST_F(ServicesTest, RandomRangesFollowTheEngine) {
+    Random::InitState(7);
+    bool sawMin = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);  // max excluded
+        sawMin |= v == 0;
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+        ASSERT_LE(Random::insideUnitCircle().magnitude(), 1.0001f);
+        ASSERT_NEAR(Random::onUnitSphere().magnitude(), 1.0f, 1e-4f);
+    }
+    EXPECT_TRUE(sawMin);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    int r = Random::Range(5, 2);  // reversed bounds stay within them
+    EXPECT_GT(r, 2);
+    EXPECT_LE(r, 5);
+
+    RandomGenerator a(99), b(99);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
+}
+
+TEST_F(ServicesTest, MainThreadQueueRunsOnLaterFrames) {
+    std::vector<std::string> order;
+    MainThread::Post([&] { order.push_back("next"); });
+    MainThread::PostAfterFrames(3, [&] { order.push_back("third"); });
+    MainThread::PostAfterSeconds(1.0, [&] { order.push_back("second"); });
+    Time::SetTimeScale(0);  // real-time delays keep counting
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"next"}));
+    Step(2);
+    EXPECT_EQ(order.back(), "third");
+    RunFor(1.0);
+    EXPECT_EQ(order.back(), "second");
+}
+
+TEST_F(ServicesTest, LogSwitchLevelAndTags) {
+    Debug::SetLogEnabled(false);
+    Debug::Log("hidden");
+    EngineLog::Error("engine problem");
+    EXPECT_FALSE(logs.Contains("hidden"));
+    EXPECT_TRUE(logs.Contains("engine problem"));
+    Debug::SetLogEnabled(true);
+    Debug::SetFilterLogType(LogType::Warning);
+    Debug::Log("info");
+    Debug::LogWarning("warn");
+    EXPECT_FALSE(logs.Contains("info"));
+    EXPECT_TRUE(logs.Contains("warn"));
+    Debug::SetFilterLogType(LogType::Log);
+    EXPECT_EQ(Debug::FormatTags("<color=red>[Ads]</color> <b>x</b> <unknown>", false), "[Ads] x <unknown>");
+    EXPECT_EQ(Debug::FormatTags("<color=red>a</color>", true), "\x1b[31ma\x1b[39m");
+}
+
+TEST_F(ServicesTest, WallClockCanBePinnedAndAdvanced) {
+    WallClock::SetFake(WallClock::TimePoint(std::chrono::seconds(1'000'000)));
+    double u = WallClock::UnbiasedSeconds();
+    WallClock::Advance(2.5);
+    EXPECT_DOUBLE_EQ(WallClock::NowSeconds(), 1'000'002.5);
+    EXPECT_DOUBLE_EQ(WallClock::UnbiasedSeconds(), u + 2.5);
+}

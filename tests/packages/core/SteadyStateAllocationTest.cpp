@@ -1,0 +1,80 @@
+// Counts heap allocations of a steady-state frame: through the sanitizer's allocation hooks
+// when it is on, else by replacing operator new for this binary.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "packages/core/EventManager/EventManager.h"
+#include "packages/core/TickableManager/TickManager.h"
+#include "packages/core/TickableManager/TickableBehaviour.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                          void (*)(const volatile void*));
+namespace {
+void OnMalloc(const volatile void*, std::size_t) { ++g_allocations; }
+void OnFree(const volatile void*) {}
+const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+}  // namespace
+#else
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+using namespace engine;
+using namespace Ostrel::Core;
+
+namespace {
+struct Tick : TickableBehaviour {
+    float total = 0;
+    void OnTickableUpdated(float dt) override { total += dt; }
+};
+struct Fuel : GameEvent {
+    int amount = 0;
+};
+struct FuelListener : Component {
+    int sum = 0;
+    void OnFuel(Fuel& f) { sum += f.amount; }
+};
+class SteadyStateAllocationTest : public testsupport::EngineTest {};
+}  // namespace
+
+TEST_F(SteadyStateAllocationTest, FrameWithThousandTickablesAndARaiseAllocatesNothing) {
+    GameObject::Create("UpdateManager")->AddComponent<TickManager>();
+    for (int i = 0; i < 1000; ++i) GameObject::Create("t")->AddComponent<Tick>();
+    std::vector<FuelListener*> listeners;
+    for (int i = 0; i < 20; ++i) {
+        auto* l = GameObject::Create("l")->AddComponent<FuelListener>();
+        EventManager::Instance().AddListener<Fuel>(l, &FuelListener::OnFuel);
+        listeners.push_back(l);
+    }
+    Fuel fuel;
+    fuel.amount = 1;
+    Step(3);  // warm up: starts, list flushes
+    long before = g_allocations.load();
+    Step();
+    EventManager::Instance().Raise(fuel);
+    long after = g_allocations.load();
+    EXPECT_EQ(after - before, 0);
+    {
+        // The counter itself sees allocations.
+        long c0 = g_allocations.load();
+        auto probe = std::make_unique<int>(1);
+        EXPECT_GT(g_allocations.load() - c0, 0);
+    }
+    EXPECT_EQ(listeners[0]->sum, 1);
+    EventManager::Instance().RemoveAllListener();
+}
