@@ -12,6 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#ifdef GAME_HAS_DESKTOP
+#include "engine/desktop/DesktopHost.h"
+#endif
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
@@ -43,10 +46,12 @@ int RunGame(const Options& o) {
     Random::InitState(seed);
     EngineLog::Infof("seed {}", seed);
 
+#ifndef GAME_HAS_DESKTOP
     if (!o.headless) {
-        std::fprintf(stderr, "game: this build has no window yet; run with --headless\n");
+        std::fprintf(stderr, "game: this build has no window; run with --headless\n");
         return 2;
     }
+#endif
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -54,13 +59,37 @@ int RunGame(const Options& o) {
     PlayerPrefs::SetStore(std::make_unique<SqlitePreferencesStore>(Paths::DataDir()));
 
     Application app;
+#ifdef GAME_HAS_DESKTOP
+    DesktopHost host;
+    if (!o.headless) {
+        DesktopOptions d;
+        d.width = o.width;
+        d.height = o.height;
+        d.fullscreen = o.fullscreen;
+        d.screenshot = o.screenshot;
+        d.frames = o.frames;
+        d.seconds = o.seconds;
+        std::string error;
+        if (!host.Open(d, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+    }
+#endif
     RegisterDefaultScenes();
     app.LoadSceneNow(0);
 
     auto start = std::chrono::steady_clock::now();
     double unscaled = 0;
     long long frames = 0;
-    while (!app.quitRequested()) {
+#ifdef GAME_HAS_DESKTOP
+    int code = 0;
+    if (!o.headless) {
+        code = host.Run(app, g_stop);
+        if (code != 0) return code;
+    }
+#endif
+    while (o.headless && !app.quitRequested()) {
         if (g_stop) {
             app.SetPaused(true);
             app.Quit();
@@ -85,6 +114,6 @@ int RunGame(const Options& o) {
     app.Shutdown();
     bool saved = PlayerPrefs::Save();
     PlayerPrefs::SetStore(nullptr);
-    EngineLog::Infof("ran {} frames ({:.2f} s)", frames, unscaled);
+    if (o.headless) EngineLog::Infof("ran {} frames ({:.2f} s)", frames, unscaled);
     return saved ? 0 : 1;
 }

@@ -38,11 +38,13 @@ if(GAME_DESKTOP)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   find_library(IMGUI_LIBRARY NAMES imgui REQUIRED)
   find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
+  # Debian's libimgui.a is built against the system stb and loads OpenGL itself.
+  find_library(STB_LIBRARY NAMES stb REQUIRED)
   add_library(Desktop::Libs INTERFACE IMPORTED)
   set_target_properties(Desktop::Libs PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${IMGUI_INCLUDE_DIR}"
     INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${IMGUI_INCLUDE_DIR}"
-    INTERFACE_LINK_LIBRARIES "${IMGUI_LIBRARY};SDL2::SDL2;PkgConfig::EPOXY")
+    INTERFACE_LINK_LIBRARIES "${IMGUI_LIBRARY};${STB_LIBRARY};SDL2::SDL2;PkgConfig::EPOXY;${CMAKE_DL_LIBS}")
 endif()
 
 if(GAME_TESTS)

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libbullet-dev librecast-dev
-  libsdl2-dev libepoxy-dev libimgui-dev
+  libsdl2-dev libepoxy-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libfmt-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
 )

@@ -1,0 +1,245 @@
+#include "engine/desktop/DesktopHost.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/DebugMenu.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/desktop/Png.h"
+
+namespace engine {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+DesktopHost::DesktopHost() = default;
+
+DesktopHost::~DesktopHost() {
+    if (imgui_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || gl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopHost::Open(const DesktopOptions& o, std::string& error) {
+    options_ = o;
+    if (!HasDisplay()) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(ApplicationSettings::vSyncCount() > 0 ? 1 : 0);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    imgui_ = true;
+    return true;
+}
+
+int DesktopHost::drawableWidth() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int DesktopHost::drawableHeight() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) showDebug_ = !showDebug_;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    app.SetFocused(false);
+                    app.SetPaused(true);
+                    SDL_SetRelativeMouseMode(SDL_FALSE);  // release the mouse on pause
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app.SetFocused(true);
+                    if (!minimized_) app.SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized_ = true;
+                    app.SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimized_) {
+                        minimized_ = false;
+                        app.SetPaused(false);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Debug (F1)", &showDebug_)) {
+        ImGui::Text("frame %.2f ms  (%.0f fps)", frameMs, frameMs > 0 ? 1000.0f / frameMs : 0.0f);
+        ImGui::Text("objects %zu  updated %zu", ObjectRegistry::LiveCount(), app.UpdateListSize());
+        ImGui::Text("time scale %.2f  frame %lld", Time::timeScale(), static_cast<long long>(Time::frameCount()));
+        ImGui::Separator();
+        std::string group;
+        for (const auto& o : DebugMenu::Options()) {
+            if (o.group != group) {
+                group = o.group;
+                ImGui::Separator();
+                ImGui::TextUnformatted(group.c_str());
+            }
+            ImGui::PushID(o.id);
+            if (o.isToggle()) {
+                bool v = o.get();
+                if (ImGui::Checkbox(o.name.c_str(), &v) && o.set) o.set(v);
+            } else if (ImGui::Button(o.name.c_str()) && o.press) {
+                o.press();
+            }
+            ImGui::PopID();
+        }
+        if (onDebugPanel) onDebugPanel();
+    }
+    ImGui::End();
+}
+
+bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
+    Image img;
+    img.width = drawableWidth();
+    img.height = drawableHeight();
+    img.rgba.resize(std::size_t(img.width) * img.height * 4);
+    std::vector<std::uint8_t> flipped(img.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const std::size_t stride = std::size_t(img.width) * 4;
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(&flipped[(img.height - 1 - y) * stride], stride, &img.rgba[y * stride]);
+    return WritePng(path, img, error);
+}
+
+int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    long long frames = 0;
+    double unscaled = 0;
+    float frameMs = 0;
+    bool fixedStep = !options_.screenshot.empty();  // screenshots are deterministic
+    for (;;) {
+        SDL_Event e;
+        bool quit = false;
+        while (SDL_PollEvent(&e)) {
+            if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
+            if (onEvent) onEvent(e);
+            if (!HandleEvent(app, e)) quit = true;
+        }
+        if (stop || quit || app.quitRequested()) break;
+        if (options_.frames && frames >= *options_.frames) break;
+        if (options_.seconds && unscaled + 1e-9 >= *options_.seconds) break;
+
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (dt > 0.1f) dt = 0.1f;
+        if (fixedStep) dt = 1.0f / 60.0f;
+        if (minimized_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        if (onFrameBegin) onFrameBegin(dt);
+        auto t0 = clock::now();
+        app.Step(dt);
+        ++frames;
+        unscaled += dt;
+
+        int w = drawableWidth(), h = drawableHeight();
+        glViewport(0, 0, w, h);
+        glClearColor(0.45f, 0.62f, 0.80f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (onRender) onRender(w, h);
+        if (imgui_) {
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplSDL2_NewFrame();
+            ImGui::NewFrame();
+            if (showDebug_) DrawDebugPanel(app, frameMs);
+            ImGui::Render();
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        }
+        frameMs = std::chrono::duration<float, std::milli>(clock::now() - t0).count();
+
+        bool lastFrame = options_.frames && frames >= *options_.frames;
+        if (lastFrame && !options_.screenshot.empty()) {
+            std::string error;
+            if (!SaveScreenshot(options_.screenshot, error)) {
+                EngineLog::Errorf("screenshot failed: {}", error);
+                return 1;
+            }
+        }
+        SDL_GL_SwapWindow(window_);
+
+        int fps = ApplicationSettings::targetFrameRate();
+        if (fps > 0 && ApplicationSettings::vSyncCount() == 0 && !fixedStep) {
+            auto due = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

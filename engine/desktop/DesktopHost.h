@@ -1,0 +1,69 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context, the frame loop paced to the wall
+// clock, application pause/quit from window events, the debug panel, and screenshots.
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+class Application;
+
+struct DesktopOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Emberwood";
+    std::string screenshot;             // write a PNG after the last frame
+    std::optional<long long> frames;    // quit after this many frames
+    std::optional<double> seconds;      // quit after this much unscaled time
+};
+
+class DesktopHost {
+public:
+    DesktopHost();
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // False with a message when there is no display or no OpenGL 3.3.
+    bool Open(const DesktopOptions& options, std::string& error);
+    // Runs frames until the window closes, `stop` is set, or the frame/second limit is reached.
+    // Returns the process exit code.
+    int Run(Application& app, const std::atomic<bool>& stop);
+
+    // Called with each SDL event before the host handles it (input mapping).
+    std::function<void(const SDL_Event&)> onEvent;
+    // Called before each frame's Step (input frame start) with the frame's dt.
+    std::function<void(float)> onFrameBegin;
+    // Draws the game into the current framebuffer of the given size in pixels.
+    std::function<void(int width, int height)> onRender;
+    // Extra ImGui drawing inside the debug panel.
+    std::function<void()> onDebugPanel;
+
+    SDL_Window* window() const { return window_; }
+    int drawableWidth() const;
+    int drawableHeight() const;
+    bool debugPanelVisible() const { return showDebug_; }
+
+private:
+    bool HandleEvent(Application& app, const SDL_Event& e);  // false: quit
+    void DrawDebugPanel(Application& app, float frameMs);
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;
+    bool imgui_ = false;
+    bool showDebug_ = false;
+    bool minimized_ = false;
+};
+
+// True when an X11 or Wayland display is reachable.
+bool HasDisplay();
+
+}  // namespace engine
