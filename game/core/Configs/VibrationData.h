@@ -1,0 +1,15 @@
+#pragma once
+// Haptic patterns by kind. Playing them belongs to the haptics service.
+#include <map>
+
+#include "game/core/Configs/VibraType.h"
+#include "game/core/Configs/VibraUnit.h"
+
+class VibrationData {
+public:
+    std::map<VibraType, VibraUnit> VibraUnits;
+    bool isActive = true;
+
+    // Flips `isActive` and returns the new value.
+    bool ChangeVibra();
+};

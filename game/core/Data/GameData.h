@@ -1,0 +1,107 @@
+#pragma once
+// Every authored table and configuration record the game reads, loaded at start-up by
+// GameDataLoader and held by the game manager for the whole process. Field names are the game
+// manager's. Nothing changes them after loading, so pointers to rows stay valid.
+#include "game/core/Configs/GameConfig.h"
+#include "game/core/Configs/GroundCheckConfig.h"
+#include "game/core/Configs/MaterialCollection.h"
+#include "game/core/Configs/PlayerConfig.h"
+#include "game/core/Configs/SpriteCollection.h"
+#include "game/core/Configs/VibrationData.h"
+#include "game/core/ScriptData/AIWeaponData.h"
+#include "game/core/ScriptData/NameAiCollectionData.h"
+#include "game/core/ScriptData/RawAIOutfitData.h"
+#include "game/core/ScriptData/RawAIPetData.h"
+#include "game/core/ScriptData/RawAIVehicleData.h"
+#include "game/core/ScriptData/RawAmmoCrateData.h"
+#include "game/core/ScriptData/RawAmmoPackData.h"
+#include "game/core/ScriptData/RawBagData.h"
+#include "game/core/ScriptData/RawBoosterData.h"
+#include "game/core/ScriptData/RawCampFireData.h"
+#include "game/core/ScriptData/RawChestData.h"
+#include "game/core/ScriptData/RawChestRewardsData.h"
+#include "game/core/ScriptData/RawChestSpawnLimitData.h"
+#include "game/core/ScriptData/RawContructionData.h"
+#include "game/core/ScriptData/RawCultistPackData.h"
+#include "game/core/ScriptData/RawDaySpecialEventData.h"
+#include "game/core/ScriptData/RawDayWeatherData.h"
+#include "game/core/ScriptData/RawDropRateData.h"
+#include "game/core/ScriptData/RawEnemyData.h"
+#include "game/core/ScriptData/RawExpData.h"
+#include "game/core/ScriptData/RawFlashlightData.h"
+#include "game/core/ScriptData/RawFoodData.h"
+#include "game/core/ScriptData/RawFuelData.h"
+#include "game/core/ScriptData/RawInterData.h"
+#include "game/core/ScriptData/RawLevelData.h"
+#include "game/core/ScriptData/RawLvBuffData.h"
+#include "game/core/ScriptData/RawNameAiCollectionData.h"
+#include "game/core/ScriptData/RawOutfitData.h"
+#include "game/core/ScriptData/RawPetData.h"
+#include "game/core/ScriptData/RawProductData.h"
+#include "game/core/ScriptData/RawRemoveRewardData.h"
+#include "game/core/ScriptData/RawRequiredMaterialData.h"
+#include "game/core/ScriptData/RawTimeData.h"
+#include "game/core/ScriptData/RawTradingItemData.h"
+#include "game/core/ScriptData/RawTreeData.h"
+#include "game/core/ScriptData/RawVehicleData.h"
+#include "game/core/ScriptData/RawWPData.h"
+#include "game/core/ScriptData/SpriteData.h"
+#include "game/core/ScriptData/rawBushSelectRateData.h"
+#include "game/core/ScriptData/rawTreeSelectRateData.h"
+#include "game/core/ScriptData/TradingDataCooked.h"
+
+struct GameData {
+    GameConfig gameConfig;
+    SpriteCollection spriteCollection;
+    MaterialCollection materialCollection;
+    VibrationData vibrationData;
+
+    // Settings of the movers, which hold them as fields of their own.
+    PlayerConfig playerConfig;
+    PlayerConfig alternateMoverConfig;
+    PlayerConfig vehicleConfig;
+    GroundCheckConfig playerGroundCheckConfig;
+    GroundCheckConfig vehicleGroundCheckConfig;
+
+    AIWeaponData rawAIWeaponData;
+    NameAiCollectionData nameAiData;
+    RawNameAiCollectionData rawNameAiData;
+    RawAmmoCrateData rawAmmoCrateData;
+    RawAmmoPackData rawAmmoPackData;
+    RawBagData rawBagData;
+    RawBoosterData rawBoosterData;
+    ::rawBushSelectRateData rawBushSelectRateData;
+    ::rawTreeSelectRateData rawTreeSelectRateData;
+    RawCampFireData rawCampFireData;
+    RawChestData rawChestData;
+    RawChestRewardsData rawChestRewardsData;
+    RawChestSpawnLimitData rawChestSpawnLimitData;
+    RawContructionData rawContructionData;
+    RawCultistPackData _packData;
+    RawDaySpecialEventData rawDaySpecialEventData;
+    RawDayWeatherData rawDayWeatherData;
+    RawDropRateData rawDropRateData;
+    RawEnemyData rawEnemyData;
+    RawExpData rawExpData;
+    RawFlashlightData rawFlashlightData;
+    RawFoodData rawFoodData;
+    RawFuelData rawFuelData;
+    RawInterData rawRewardInterData;
+    RawRemoveRewardData rawRewardRemoveData;
+    RawLevelData rawLevelData;
+    RawLvBuffData rawLvBuffData;
+    RawOutfitData rawOutfitData;
+    RawPetData rawPetData;
+    RawProductData rawProductData;
+    RawRequiredMaterialData rawRequireMatData;
+    RawTimeData rawTimeData;
+    ::RawTradingItemData RawTradingItemData;
+    RawTreeData rawTreeData;
+    RawVehicleData rawVehicleData;
+    RawWPData rawWeaponData;
+    RawAIOutfitData rawAIOutfit;
+    RawAIPetData rawAIPetData;
+    RawAIVehicleData rawAIVehicle;
+    SpriteData spriteData;
+    TradingDataCooked tradingNoelData;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// A name for a bot in the world.
+#include <string>
+
+struct NameAiCollection {
+    std::string Name;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "game/core/ScriptData/CharacterType.h"
+
+struct RawAIOutfit {
+    ::CharacterType CharacterType{};
+    int Rate = 0;                      // draw weight
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "game/core/ScriptData/VehicleType.h"
+
+struct RawAIVehicle {
+    ::VehicleType VehicleType{};
+    int Rate = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The inventory changed. Reused: held by the inventory.
+#include "packages/core/EventManager/GameEvent.h"
+
+struct UpdateInventoryEvent : Ostrel::Core::GameEvent {
+    UpdateInventoryEvent() = default;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include <vector>
+
+#include "game/core/Data/Raw/RawBooster.h"
+
+class RawBoosterData {
+public:
+    std::vector<RawBooster> rawBoosters;
+};
