@@ -1,0 +1,324 @@
+#include "engine/navigation/NavCrowd.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourProximityGrid.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavAgentState.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/OffMeshLink.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kGridCellSize = 2.0f;
+constexpr float kQueryRangeInRadii = 12.0f;       // neighbours and walls considered for avoidance
+constexpr float kOptimizeRangeInRadii = 30.0f;    // path shortcut look-ahead
+constexpr float kLinkTriggerInRadii = 2.25f;      // a link's start counts as reached this close
+constexpr float kCollisionResolveFactor = 0.7f;
+constexpr int kMaxAvoidCircles = NavAgentState::kMaxNeighbours;
+constexpr int kMaxAvoidSegments = 8;
+
+dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType t) {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = 7;
+    p.adaptiveRings = 2;
+    p.adaptiveDepth = 5;
+    switch (t) {
+        case ObstacleAvoidanceType::LowQualityObstacleAvoidance:
+            p.velBias = 0.5f, p.adaptiveDivs = 5, p.adaptiveRings = 2, p.adaptiveDepth = 1;
+            break;
+        case ObstacleAvoidanceType::MedQualityObstacleAvoidance:
+            p.velBias = 0.5f, p.adaptiveDivs = 5, p.adaptiveRings = 2, p.adaptiveDepth = 2;
+            break;
+        case ObstacleAvoidanceType::GoodQualityObstacleAvoidance:
+            p.velBias = 0.5f, p.adaptiveDivs = 7, p.adaptiveRings = 2, p.adaptiveDepth = 3;
+            break;
+        default:
+            p.velBias = 0.5f, p.adaptiveDivs = 7, p.adaptiveRings = 3, p.adaptiveDepth = 3;
+            break;
+    }
+    return p;
+}
+
+Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+NavCrowd::NavCrowd() : avoidance_(dtAllocObstacleAvoidanceQuery()) {
+    if (avoidance_) avoidance_->init(kMaxAvoidCircles, kMaxAvoidSegments);
+}
+
+NavCrowd::~NavCrowd() {
+    dtFreeObstacleAvoidanceQuery(avoidance_);
+    dtFreeProximityGrid(grid_);
+}
+
+void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& agents, float dt, bool meshChanged) {
+    dtNavMeshQuery* q = world.query();
+    if (!q || !avoidance_) return;
+
+    // Outside moves, and paths broken by a rebuilt tile.
+    active_.clear();
+    for (NavMeshAgent* a : agents) {
+        NavAgentState& s = *a->state_;
+        if (!a->isActiveAndEnabled() || !s.registered) continue;
+        if (a->updatePosition_ && !s.onLink) {
+            const Vector3 tp = a->transform()->position();
+            if ((tp - s.lastWritten).sqrMagnitude() > 1e-6f) a->Place(world, tp - Vector3(0, a->baseOffset_, 0), true);
+        }
+        if (!s.onMesh) continue;
+        if (!q->isValidPolyRef(s.corridor.getFirstPoly(), &s.filter)) {
+            if (!a->Place(world, s.onLink ? FromDt(s.corridor.getPos()) : s.pos, true)) continue;
+        } else if (meshChanged && s.hasPath &&
+                   (s.partial || !s.corridor.isValid(NavAgentState::kMaxPath, q, &s.filter))) {
+            a->Plan(world, s.destination);
+        }
+        if (active_.size() < 0xFFFF) active_.push_back(a);
+    }
+    if (dt <= 0.0f || active_.empty()) return;
+
+    const int n = static_cast<int>(active_.size());
+    if (!grid_ || gridCapacity_ < n * 4) {
+        dtFreeProximityGrid(grid_);
+        grid_ = dtAllocProximityGrid();
+        gridCapacity_ = std::max(64, n * 8);
+        if (!grid_ || !grid_->init(gridCapacity_, kGridCellSize)) {
+            dtFreeProximityGrid(grid_);
+            grid_ = nullptr;
+            gridCapacity_ = 0;
+            return;
+        }
+    }
+    grid_->clear();
+    for (int i = 0; i < n; ++i) {
+        const NavAgentState& s = *active_[static_cast<std::size_t>(i)]->state_;
+        const float r = active_[static_cast<std::size_t>(i)]->radius_;
+        grid_->addItem(static_cast<unsigned short>(i), s.pos.x - r, s.pos.z - r, s.pos.x + r, s.pos.z + r);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
+        CollectNeighbours(i);
+        Steer(world, a, dt);
+    }
+    for (NavMeshAgent* a : active_) Avoid(world, *a);
+
+    newPos_.assign(static_cast<std::size_t>(n), Vector3::zero());
+    for (int i = 0; i < n; ++i) {
+        NavAgentState& s = *active_[static_cast<std::size_t>(i)]->state_;
+        if (s.onLink) {
+            newPos_[static_cast<std::size_t>(i)] = s.pos;
+            continue;
+        }
+        const float maxDelta = active_[static_cast<std::size_t>(i)]->acceleration_ * dt;
+        s.vel += Vector3::ClampMagnitude(s.newVel - s.vel, maxDelta);
+        if (s.vel.sqrMagnitude() < 1e-8f) s.vel = Vector3::zero();
+        newPos_[static_cast<std::size_t>(i)] = s.pos + s.vel * dt;
+    }
+
+    // Overlaps are resolved only against agents this one gives way to.
+    std::vector<Vector3>& push = push_;
+    push.assign(static_cast<std::size_t>(n), Vector3::zero());
+    for (int i = 0; i < n; ++i) {
+        const NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
+        const NavAgentState& s = *a.state_;
+        if (s.onLink) continue;
+        for (int k = 0; k < s.nneighbours; ++k) {
+            const int j = s.neighbours[k];
+            const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
+            Vector3 diff = Flat(newPos_[static_cast<std::size_t>(i)] - newPos_[static_cast<std::size_t>(j)]);
+            const float rr = a.radius_ + b.radius_;
+            const float d2 = diff.sqrMagnitude();
+            if (d2 > rr * rr) continue;
+            float d = std::sqrt(d2);
+            if (d < 1e-4f) {
+                diff = i < j ? Vector3(1, 0, 0) : Vector3(-1, 0, 0);
+                d = 1.0f;
+            }
+            const float weight = b.avoidancePriority_ < a.avoidancePriority_ ? 1.0f : 0.5f;
+            push[static_cast<std::size_t>(i)] += diff * ((rr - std::sqrt(d2)) / d * weight);
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
+        NavAgentState& s = *a.state_;
+        ++s.version;
+        if (s.onLink) {
+            TraverseLink(a, dt);
+            continue;
+        }
+        const Vector3 target = newPos_[static_cast<std::size_t>(i)] + push[static_cast<std::size_t>(i)] * kCollisionResolveFactor;
+        if ((target - s.pos).sqrMagnitude() > 1e-10f) {
+            float p[3];
+            ToDt(target, p);
+            s.corridor.movePosition(p, q, &s.filter);
+            s.pos = FromDt(s.corridor.getPos());
+        }
+        if (a.updatePosition_) a.WriteTransform();
+        const Vector3 flatVel = Flat(s.vel);
+        if (a.updateRotation_ && flatVel.sqrMagnitude() > 0.01f) {
+            Transform* t = a.transform();
+            t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flatVel), a.angularSpeed_ * dt));
+        }
+    }
+}
+
+void NavCrowd::CollectNeighbours(int index) {
+    NavMeshAgent& a = *active_[static_cast<std::size_t>(index)];
+    NavAgentState& s = *a.state_;
+    s.nneighbours = 0;
+    if (a.avoidanceType_ == ObstacleAvoidanceType::NoObstacleAvoidance || s.onLink) return;
+    const float range = a.radius_ * kQueryRangeInRadii;
+    unsigned short ids[32];
+    const int nids = grid_->queryItems(s.pos.x - range, s.pos.z - range, s.pos.x + range, s.pos.z + range, ids, 32);
+    float dists[NavAgentState::kMaxNeighbours];
+    for (int k = 0; k < nids; ++k) {
+        const int j = ids[k];
+        if (j == index) continue;
+        const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
+        if (b.avoidancePriority_ > a.avoidancePriority_ || b.state_->onLink) continue;
+        const Vector3 diff = b.state_->pos - s.pos;
+        if (std::fabs(diff.y) >= (a.height_ + b.height_) * 0.5f) continue;
+        const float d2 = Flat(diff).sqrMagnitude();
+        if (d2 > range * range) continue;
+        // Insertion by distance, nearest first.
+        int at = s.nneighbours;
+        while (at > 0 && dists[at - 1] > d2) --at;
+        if (at >= NavAgentState::kMaxNeighbours) continue;
+        const int last = std::min(s.nneighbours, NavAgentState::kMaxNeighbours - 1);
+        for (int m = last; m > at; --m) {
+            s.neighbours[m] = s.neighbours[m - 1];
+            dists[m] = dists[m - 1];
+        }
+        s.neighbours[at] = j;
+        dists[at] = d2;
+        s.nneighbours = std::min(s.nneighbours + 1, NavAgentState::kMaxNeighbours);
+    }
+}
+
+void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
+    NavAgentState& s = *a.state_;
+    dtNavMeshQuery* q = world.query();
+    s.desiredVel = Vector3::zero();
+    s.ncorners = 0;
+    if (s.onLink || !s.hasPath) return;
+    s.ncorners = s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners, q, &s.filter);
+    if (s.ncorners == 0) return;
+    s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii, q,
+                                      &s.filter);
+    const int last = s.ncorners - 1;
+    const Vector3 lastCorner = FromDt(&s.cornerVerts[last * 3]);
+    if (a.isStopped_) return;
+
+    // The link's start is found among the corners, or, when the agent already stands on it (Detour
+    // then drops the corner's link flag), as the next polygon of the corridor.
+    dtPolyRef linkRef = 0;
+    const float trigger = a.radius_ * kLinkTriggerInRadii;
+    if (s.cornerFlags[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION && Flat(lastCorner - s.pos).magnitude() < trigger) {
+        linkRef = s.cornerPolys[last];
+    } else if (s.corridor.getPathCount() >= 2 && world.navMesh()->getOffMeshConnectionByRef(s.corridor.getPath()[1])) {
+        float start[3], end[3];
+        if (dtStatusSucceed(world.navMesh()->getOffMeshConnectionPolyEndPoints(s.corridor.getPath()[0], s.corridor.getPath()[1],
+                                                                                start, end)) &&
+            Flat(FromDt(start) - s.pos).magnitude() < trigger)
+            linkRef = s.corridor.getPath()[1];
+    }
+    if (linkRef) {
+        dtPolyRef refs[2];
+        float start[3], end[3];
+        if (s.corridor.moveOverOffmeshConnection(linkRef, refs, start, end, q)) {
+            ++s.version;
+            s.onLink = true;
+            s.link.valid = true;
+            s.link.startPos = FromDt(start);
+            s.link.endPos = FromDt(end);
+            const dtOffMeshConnection* con = world.navMesh()->getOffMeshConnectionByRef(refs[1]);
+            s.link.offMeshLink = con ? world.LinkByUserId(con->userId) : nullptr;
+            s.linkFrom = s.pos;
+            s.linkT = 0.0f;
+            s.vel = s.desiredVel = s.newVel = Vector3::zero();
+            s.ncorners = 0;
+            s.nneighbours = 0;
+            return;
+        }
+    }
+
+    Vector3 dir = Flat(FromDt(s.cornerVerts) - s.pos).normalized();
+    float speed = a.speed_;
+    if (s.cornerFlags[last] & DT_STRAIGHTPATH_END) {
+        float left = Flat(FromDt(s.cornerVerts) - s.pos).magnitude();
+        for (int i = 1; i < s.ncorners; ++i)
+            left += Flat(FromDt(&s.cornerVerts[i * 3]) - FromDt(&s.cornerVerts[(i - 1) * 3])).magnitude();
+        left -= a.stoppingDistance_;
+        if (left <= 1e-3f) return;
+        // Brakes so as to stop at the stopping distance, and never steps past it.
+        speed = std::min({speed, std::sqrt(2.0f * a.acceleration_ * left), left / dt});
+    }
+    s.desiredVel = dir * speed;
+}
+
+void NavCrowd::Avoid(NavigationWorld& world, NavMeshAgent& a) {
+    NavAgentState& s = *a.state_;
+    s.newVel = s.desiredVel;
+    if (s.onLink || s.nneighbours == 0 || a.avoidanceType_ == ObstacleAvoidanceType::NoObstacleAvoidance) return;
+    if (s.desiredVel.sqrMagnitude() < 1e-6f && s.vel.sqrMagnitude() < 1e-6f) return;
+    dtNavMeshQuery* q = world.query();
+    const float range = a.radius_ * kQueryRangeInRadii;
+    float pos[3];
+    ToDt(s.pos, pos);
+    if (dtVdist2DSqr(pos, s.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f) || !s.boundary.isValid(q, &s.filter))
+        s.boundary.update(s.corridor.getFirstPoly(), pos, range, q, &s.filter);
+
+    avoidance_->reset();
+    for (int k = 0; k < s.nneighbours; ++k) {
+        const NavMeshAgent& b = *active_[static_cast<std::size_t>(s.neighbours[k])];
+        float bp[3], bv[3], bd[3];
+        ToDt(b.state_->pos, bp);
+        ToDt(b.state_->vel, bv);
+        ToDt(b.state_->desiredVel, bd);
+        avoidance_->addCircle(bp, b.radius_, bv, bd);
+    }
+    for (int k = 0; k < s.boundary.getSegmentCount(); ++k) {
+        const float* seg = s.boundary.getSegment(k);
+        if (dtTriArea2D(pos, seg, seg + 3) < 0.0f) continue;  // facing away
+        avoidance_->addSegment(seg, seg + 3);
+    }
+    float vel[3], dvel[3], nvel[3];
+    ToDt(s.vel, vel);
+    ToDt(s.desiredVel, dvel);
+    const dtObstacleAvoidanceParams params = AvoidanceParams(a.avoidanceType_);
+    avoidance_->sampleVelocityAdaptive(pos, a.radius_, a.speed_, vel, dvel, nvel, &params);
+    s.newVel = FromDt(nvel);
+}
+
+void NavCrowd::TraverseLink(NavMeshAgent& a, float dt) {
+    NavAgentState& s = *a.state_;
+    if (!a.autoTraverseOffMeshLink_ || a.isStopped_) return;
+    const float len = Vector3::Distance(s.linkFrom, s.link.endPos);
+    s.linkT += len > 1e-3f ? a.speed_ * dt / len : 1.0f;
+    if (s.linkT >= 1.0f) {
+        a.CompleteOffMeshLink();
+        return;
+    }
+    s.pos = Vector3::Lerp(s.linkFrom, s.link.endPos, s.linkT);
+    if (a.updatePosition_) a.WriteTransform();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+class dtProximityGrid;
+class dtObstacleAvoidanceQuery;
+
+namespace engine {
+
+class NavMeshAgent;
+class NavigationWorld;
+
+// Steps the agents of a NavigationWorld once a frame, in the order of Detour's crowd update
+// (validity, neighbours, corners, steering, avoidance, integration, collisions, surface move),
+// with avoidance priorities and links that wait for the script.
+class NavCrowd {
+public:
+    NavCrowd();
+    ~NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
+
+    void Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& agents, float dt, bool meshChanged);
+
+private:
+    void CollectNeighbours(int index);
+    void Steer(NavigationWorld& world, NavMeshAgent& a, float dt);
+    void Avoid(NavigationWorld& world, NavMeshAgent& a);
+    void TraverseLink(NavMeshAgent& a, float dt);
+
+    dtProximityGrid* grid_ = nullptr;
+    int gridCapacity_ = 0;
+    dtObstacleAvoidanceQuery* avoidance_ = nullptr;
+    std::vector<NavMeshAgent*> active_;  // valid during Step only
+    std::vector<Vector3> newPos_;
+    std::vector<Vector3> push_;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavAgentState.h"
+#include "engine/navigation/NavigationWorld.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxStraightPath = 64;
+}
+
+NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
+NavMeshAgent::~NavMeshAgent() = default;
+
+NavigationWorld* NavMeshAgent::World() const {
+    Application* app = Application::Current();
+    return app ? app->FindSubsystem<NavigationWorld>() : nullptr;
+}
+
+void NavMeshAgent::OnEnable() {
+    if (Application* app = Application::Current()) app->GetSubsystem<NavigationWorld>().AddAgent(this);
+}
+
+void NavMeshAgent::OnDisable() {
+    if (NavigationWorld* w = World()) w->RemoveAgent(this);
+}
+
+bool NavMeshAgent::live() const {
+    if (!isActiveAndEnabled() || !state_->registered || !state_->onMesh) return false;
+    const NavigationWorld* w = World();
+    return w && w->navMesh();
+}
+
+bool NavMeshAgent::isOnNavMesh() const { return live(); }
+
+bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool keepPath) {
+    NavAgentState& s = *state_;
+    ++s.version;
+    s.onLink = false;
+    s.link = {};
+    const float horizontal = std::max(radius_ * 2.0f, 1.0f);
+    const Vector3 extents(horizontal, std::max(height_, 1.0f), horizontal);
+    std::uint32_t ref = 0;
+    Vector3 nearest;
+    if (!w.FindNearest(simPosition, extents, s.filter, ref, nearest)) {
+        ClearPath();
+        s.onMesh = false;
+        s.vel = s.desiredVel = s.newVel = Vector3::zero();
+        s.lastWritten = transform()->position();
+        return false;
+    }
+    s.pos = nearest;
+    float p[3];
+    ToDt(nearest, p);
+    s.corridor.reset(ref, p);
+    s.boundary.reset();
+    s.onMesh = true;
+    s.loggedOffMesh = false;
+    if (keepPath && s.hasPath)
+        Plan(w, s.destination);
+    else
+        s.hasPath = s.partial = false;
+    if (updatePosition_)
+        WriteTransform();
+    else
+        s.lastWritten = transform()->position();
+    return true;
+}
+
+bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
+    NavAgentState& s = *state_;
+    ++s.version;
+    dtNavMeshQuery* q = w.query();
+    std::uint32_t endRef = 0;
+    Vector3 end;
+    if (!q || !s.onMesh || !w.FindNearest(target, NavMesh::PathQueryExtents(), s.filter, endRef, end)) {
+        ClearPath();
+        return false;
+    }
+    dtPolyRef path[NavAgentState::kMaxPath];
+    int npath = 0;
+    float e[3];
+    ToDt(end, e);
+    q->findPath(s.corridor.getFirstPoly(), endRef, s.corridor.getPos(), e, &s.filter, path, &npath, NavAgentState::kMaxPath);
+    if (npath == 0) {
+        ClearPath();
+        return false;
+    }
+    s.partial = path[npath - 1] != endRef;
+    float goal[3] = {e[0], e[1], e[2]};
+    if (s.partial) q->closestPointOnPoly(path[npath - 1], e, goal, nullptr);
+    s.corridor.setCorridor(goal, path, npath);
+    s.hasPath = true;
+    s.hasDestination = true;
+    s.destination = end;
+    return true;
+}
+
+void NavMeshAgent::ClearPath() {
+    NavAgentState& s = *state_;
+    ++s.version;
+    s.hasPath = s.partial = false;
+    s.ncorners = 0;
+    // While on a link the corridor already stands at the link's end.
+    if (s.corridor.getFirstPoly()) s.corridor.reset(s.corridor.getFirstPoly(), s.corridor.getPos());
+}
+
+void NavMeshAgent::WriteTransform() {
+    Transform* t = transform();
+    t->SetPosition(state_->pos + Vector3(0, baseOffset_, 0));
+    state_->lastWritten = t->position();
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    NavigationWorld* w = World();
+    if (!live() || !w) {
+        if (!state_->loggedOffMesh) {
+            state_->loggedOffMesh = true;
+            EngineLog::Warningf("SetDestination can only be called on an active agent that has been placed on a NavMesh ({})",
+                                gameObject() ? gameObject()->name() : std::string());
+        }
+        return false;
+    }
+    return Plan(*w, target);
+}
+
+Vector3 NavMeshAgent::destination() const {
+    if (state_->hasDestination) return state_->destination;
+    return live() ? state_->pos : transform()->position();
+}
+
+void NavMeshAgent::ResetPath() {
+    if (state_->registered) ClearPath();
+}
+
+bool NavMeshAgent::hasPath() const { return live() && state_->hasPath; }
+
+float NavMeshAgent::remainingDistance() const {
+    if (!hasPath()) return 0.0f;
+    NavAgentState& s = *state_;
+    if (s.remainingVersion == s.version) return s.remaining;
+    s.remainingVersion = s.version;
+    s.remaining = Mathf::Infinity;
+    const NavigationWorld* w = World();
+    float total = s.onLink ? Vector3::Distance(s.pos, s.link.endPos) : 0.0f;
+    float straight[kMaxStraightPath * 3];
+    int n = 0;
+    const dtStatus st = w->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(), s.corridor.getPath(),
+                                                     s.corridor.getPathCount(), straight, nullptr, nullptr, &n,
+                                                     kMaxStraightPath);
+    if (dtStatusFailed(st) || dtStatusDetail(st, DT_BUFFER_TOO_SMALL)) return Mathf::Infinity;
+    for (int i = 1; i < n; ++i) total += Vector3::Distance(FromDt(&straight[(i - 1) * 3]), FromDt(&straight[i * 3]));
+    s.remaining = total;
+    return total;
+}
+
+Vector3 NavMeshAgent::velocity() const { return live() ? state_->vel : Vector3::zero(); }
+
+Vector3 NavMeshAgent::nextPosition() const {
+    return live() ? state_->pos + Vector3(0, baseOffset_, 0) : transform()->position();
+}
+
+bool NavMeshAgent::isOnOffMeshLink() const { return live() && state_->onLink; }
+
+OffMeshLinkData NavMeshAgent::currentOffMeshLinkData() const { return isOnOffMeshLink() ? state_->link : OffMeshLinkData{}; }
+
+void NavMeshAgent::CompleteOffMeshLink() {
+    if (!isOnOffMeshLink()) return;
+    NavAgentState& s = *state_;
+    ++s.version;
+    s.onLink = false;
+    s.link = {};
+    s.pos = FromDt(s.corridor.getPos());
+    s.vel = s.desiredVel = s.newVel = Vector3::zero();
+    s.boundary.reset();
+    if (updatePosition_) WriteTransform();
+}
+
+void NavMeshAgent::SetUpdatePosition(bool on) {
+    // Handing the transform back must not look like a move by code.
+    if (on && !updatePosition_) state_->lastWritten = transform()->position();
+    updatePosition_ = on;
+}
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+    NavigationWorld* w = World();
+    if (!isActiveAndEnabled() || !state_->registered || !w || !w->navMesh()) return false;
+    const Vector3 sim = position - Vector3(0, baseOffset_, 0);
+    std::uint32_t ref = 0;
+    Vector3 nearest;
+    const float horizontal = std::max(radius_ * 2.0f, 1.0f);
+    if (!w->FindNearest(sim, Vector3(horizontal, std::max(height_, 1.0f), horizontal), state_->filter, ref, nearest)) return false;
+    ClearPath();
+    state_->vel = state_->desiredVel = state_->newVel = Vector3::zero();
+    const bool placed = Place(*w, sim, false);
+    // Warp always hands the transform over, also while the script owns it.
+    if (placed && !updatePosition_) transform()->SetPosition(state_->pos + Vector3(0, baseOffset_, 0));
+    return placed;
+}
+
+void NavMeshAgent::SetAvoidancePriority(int p) { avoidancePriority_ = std::clamp(p, 0, 99); }
+
+void NavMeshAgent::SetAreaMask(int mask) {
+    areaMask_ = mask;
+    NavigationWorld::FilterForMask(mask, state_->filter);
+}
+
+}  // namespace engine

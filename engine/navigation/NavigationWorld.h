@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSource.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+class OffMeshLink;
+class NavCrowd;
+
+// The navigation subsystem of an Application: the tiled mesh with its obstacle cache, the
+// queries, and the agents, stepped in the Navigation phase (obstacles first, then agents).
+class NavigationWorld final : public Subsystem {
+public:
+    explicit NavigationWorld(Application& app);
+    ~NavigationWorld() override;
+    NavigationWorld(const NavigationWorld&) = delete;
+    NavigationWorld& operator=(const NavigationWorld&) = delete;
+
+    bool Build(const NavMeshBuildSettings& settings, std::span<const NavMeshBuildSource> extraSources);
+    void Clear();
+    bool isBuilt() const;
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    bool lastBuildUsedCache() const { return usedCache_; }
+
+    bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) const;
+    bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const;
+
+    // The mesh point nearest to `p` (3D distance) among polygons touching the box around it.
+    bool FindNearest(const Vector3& p, const Vector3& halfExtents, const dtQueryFilter& filter,
+                     std::uint32_t& ref, Vector3& nearest) const;
+
+    // One frame of the Navigation phase.
+    void Update(float dt);
+
+    void AddAgent(NavMeshAgent* agent);
+    void RemoveAgent(NavMeshAgent* agent);
+    void AddObstacle(NavMeshObstacle* obstacle);
+    void RemoveObstacle(NavMeshObstacle* obstacle);
+    // The link component behind a baked off-mesh connection.
+    OffMeshLink* LinkByUserId(unsigned userId) const;
+
+    dtNavMesh* navMesh() const;
+    dtNavMeshQuery* query() const;
+
+    static void FilterForMask(int areaMask, dtQueryFilter& filter);
+
+private:
+    struct Mesh;
+    struct ObstacleEntry;
+    void UpdateObstacles();
+    void RebuildAgentsOnNewMesh();
+
+    Application& app_;
+    Application::HookId hook_ = 0;
+    NavMeshBuildSettings settings_;
+    std::unique_ptr<Mesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+    std::vector<Ref<NavMeshAgent>> agents_;
+    std::vector<ObstacleEntry> obstacles_;
+    std::vector<std::uint32_t> pendingRemovals_;  // obstacle refs the cache had no room to remove yet
+    std::vector<NavMeshAgent*> frameAgents_;
+    bool meshChanged_ = false;
+    bool cacheUpToDate_ = true;
+    bool usedCache_ = false;
+};
+
+}  // namespace engine
