@@ -1,6 +1,11 @@
 #include "tests/support/EngineTest.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/MainThread.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 
 namespace testsupport {
@@ -37,6 +42,11 @@ std::string LogCapture::All() const {
 }
 
 EngineTest::EngineTest() {
+    // Nothing a test writes may land in the user's real data folder.
+    static const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("emberwood-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataDir);
+    engine::Paths::SetDataDir(dataDir);
     engine::SceneManager::ClearRegistry();
     engine::Resources::ClearPrefabs();
     engine::MainThread::Clear();

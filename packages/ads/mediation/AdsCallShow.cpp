@@ -1,0 +1,32 @@
+#include "packages/ads/mediation/AdsCallShow.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/services/AdMediationSdk.h"
+#include "packages/ads/AdManager.h"
+
+namespace Vantor::Ads {
+
+AdsCallShow::AdsCallShow(AdManager* manager, std::string unit) : adManager(manager), adUnit(std::move(unit)) {
+    if (manager) timeCheckLoad = manager->adsConfig.checkReloadAdsInterval;
+}
+
+AdsCallShow::~AdsCallShow() {
+    if (callbackToken_) engine::AdMediationSdk::Unsubscribe(callbackToken_);
+}
+
+bool AdsCallShow::CanLoadAds() {
+    if (status == AsdStatus::None) return true;
+    if (AdManager::SecondsSince(lastLoadAds) >= timeCheckLoad) {
+        status = AsdStatus::None;
+        return true;
+    }
+    return false;
+}
+
+std::string AdsCallShow::ToStringTimeLoad() const {
+    return std::to_string(static_cast<long long>(std::trunc(AdManager::SecondsSince(lastLoadAds))));
+}
+
+}  // namespace Vantor::Ads

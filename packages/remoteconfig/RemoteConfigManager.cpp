@@ -1,0 +1,98 @@
+#include "packages/remoteconfig/RemoteConfigManager.h"
+
+#include "engine/core/Debug.h"
+#include "packages/remoteconfig/CloudRemoteConfig.h"
+#include "packages/tracking/TrackingManager.h"
+
+namespace Ostrel::RemoteConfig {
+
+using Ostrel::Tracking::TrackingManager;
+
+void RemoteConfigManager::Init() { StartCoroutine(StartUp()); }
+
+engine::Routine RemoteConfigManager::StartUp() {
+    // The instance is read every frame: tracking may be created after this manager.
+    co_await engine::WaitUntil{[] {
+        TrackingManager* t = TrackingManager::Instance();
+        return t && t->analytics_init;
+    }};
+    if (!remoteConfigData) {
+        // Nothing to fetch for: the run goes on without parameters instead of stalling the loading scene.
+        engine::Debug::LogError("REMOTE CONFIG : no RemoteConfigData assigned");
+        remoteConfigData = std::make_shared<RemoteConfigData>();
+    }
+    remoteConfigData->SetDefaultValue();
+    if (remoteConfigData->isGetRemoteConfig) {
+        fetchStatus_ = RemoteFetchStatus::Fetching;
+        remoteConfigModule = std::make_unique<CloudRemoteConfig>(this);
+        remoteConfigModule->Init();
+    } else {
+        fetchStatus_ = RemoteFetchStatus::FetchFinish;
+        isFetchSuccess = true;
+    }
+}
+
+void RemoteConfigManager::OnRemoteConfigFetched(bool isSuccess) {
+    if (isSuccess && remoteConfigModule && remoteConfigData) {
+        IRemoteConfig& m = *remoteConfigModule;
+        for (auto& entry : remoteConfigData->RemoteConfigList) {
+            auto& dict = remoteConfigData->RemoteConfigDict;
+            switch (entry.type) {
+                case RemoteConfigType::BOOL: {
+                    bool v = m.GetBoolValue(entry.key);
+                    entry.SetValue(v);
+                    dict[entry.key] = m.GetBoolValue(entry.key);
+                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v ? "True" : "False");
+                    break;
+                }
+                case RemoteConfigType::INT: {
+                    std::int32_t v = m.GetIntValue(entry.key);
+                    entry.value = std::to_string(v);
+                    dict[entry.key] = m.GetIntValue(entry.key);
+                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v);
+                    break;
+                }
+                case RemoteConfigType::STRING: {
+                    std::string v = m.GetStringValue(entry.key);
+                    entry.value = v;
+                    dict[entry.key] = m.GetStringValue(entry.key);
+                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v);
+                    break;
+                }
+            }
+        }
+    }
+    isFetchSuccess = true;
+    engine::Debug::Log(std::string("RemoteConfig Fetched ") + (isFetchSuccess ? "True" : "False"));
+}
+
+template <class T>
+const T* RemoteConfigManager::Find(const std::string& key, const char* kind) const {
+    if (!remoteConfigData) {
+        engine::Debug::LogError("REMOTE CONFIG : cannot find parameter : " + key);
+        return nullptr;
+    }
+    auto it = remoteConfigData->RemoteConfigDict.find(key);
+    if (it == remoteConfigData->RemoteConfigDict.end()) {
+        engine::Debug::LogError("REMOTE CONFIG : cannot find parameter : " + key);
+        return nullptr;
+    }
+    const T* v = std::get_if<T>(&it->second);
+    if (!v) engine::Debug::LogError("REMOTE CONFIG : parameter " + key + " is not " + kind);
+    return v;
+}
+
+std::int32_t RemoteConfigManager::GetInt(const std::string& key) const {
+    const auto* v = Find<std::int32_t>(key, "an integer");
+    return v ? *v : 0;
+}
+bool RemoteConfigManager::GetBool(const std::string& key) const {
+    const auto* v = Find<bool>(key, "a boolean");
+    return v ? *v : false;
+}
+std::string RemoteConfigManager::GetString(const std::string& key) const {
+    const auto* v = Find<std::string>(key, "a text");
+    return v ? *v : std::string();
+}
+
+}  // namespace Ostrel::RemoteConfig
