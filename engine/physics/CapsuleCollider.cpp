@@ -1,0 +1,49 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/detail/Proxies.h"
+
+namespace engine {
+
+namespace {
+float MaxOf(float a, float b) { return a > b ? a : b; }
+btTransform Offset(const Vector3& center, const Vector3& scale) {
+    return btTransform(btQuaternion::getIdentity(), detail::ToBt(Vector3::Scale(center, scale)));
+}
+}  // namespace
+
+void CapsuleCollider::SetCenter(const Vector3& c) {
+    center_ = c;
+    ShapeChanged();
+}
+void CapsuleCollider::SetRadius(float r) {
+    radius_ = std::max(0.0f, r);
+    ShapeChanged();
+}
+void CapsuleCollider::SetHeight(float h) {
+    height_ = std::max(0.0f, h);
+    ShapeChanged();
+}
+void CapsuleCollider::SetDirection(int axis) {
+    if (axis < 0 || axis > 2) return;
+    direction_ = axis;
+    ShapeChanged();
+}
+void CapsuleCollider::BuildShape(detail::ShapeBuild& out, const Vector3& scale) const {
+    float axisScale = direction_ == 0 ? scale.x : direction_ == 1 ? scale.y : scale.z;
+    float radialScale = direction_ == 0 ? MaxOf(scale.y, scale.z) : direction_ == 1 ? MaxOf(scale.x, scale.z)
+                                                                                      : MaxOf(scale.x, scale.y);
+    float r = radius_ * radialScale;
+    float cylinder = std::max(0.0f, height_ * axisScale - 2.0f * r);
+    if (direction_ == 0)
+        out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+    else if (direction_ == 1)
+        out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+    else
+        out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    out.offset = Offset(center_, scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,845 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/WorldImpl.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- PhysicsWorld
+
+PhysicsWorld::PhysicsWorld(Application& app) : app_(app), impl_(std::make_unique<detail::WorldImpl>()) {
+    physicsHook_ = app_.AddHook(Phase::Physics, [this] { Simulate(Time::fixedDeltaTime()); });
+    contactsHook_ = app_.AddHook(Phase::PostPhysics, [this] { DispatchContacts(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    app_.RemoveHook(physicsHook_);
+    app_.RemoveHook(contactsHook_);
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Application* app = Application::Current();
+    return app ? app->FindSubsystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Get() {
+    Application* app = Application::Current();
+    return app ? &app->GetSubsystem<PhysicsWorld>() : nullptr;
+}
+
+Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::SetGravity(const Vector3& g) { impl_->SetGravity(g); }
+bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
+void PhysicsWorld::SetQueriesHitTriggers(bool on) { impl_->queriesHitTriggers = on; }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        EngineLog::Errorf("IgnoreLayerCollision: layers {} and {} must be within 0..31", a, b);
+        return;
+    }
+    impl_->SetLayerCollision(a, b, !ignore);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return !impl_->LayersCollide(a, b);
+}
+
+void PhysicsWorld::Simulate(float dt) { impl_->Simulate(dt); }
+void PhysicsWorld::DispatchContacts() { impl_->Dispatch(); }
+
+namespace detail {
+
+int MaskOf(int group) {
+    switch (group) {
+        case kGroupStatic: return kGroupBody | kGroupBodyTrigger;
+        case kGroupBody: return kGroupBody | kGroupStatic | kGroupController;
+        case kGroupAttached: return kGroupStaticTrigger | kGroupBodyTrigger;
+        case kGroupStaticTrigger: return kGroupAttached | kGroupController | kGroupBodyTrigger;
+        case kGroupBodyTrigger:
+            return kGroupStatic | kGroupAttached | kGroupController | kGroupStaticTrigger | kGroupBodyTrigger;
+        case kGroupController: return kGroupBody | kGroupStaticTrigger | kGroupBodyTrigger;
+        default: return 0;
+    }
+}
+
+namespace {
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+Vector3 AbsScale(const Matrix4x4& m) {
+    Vector3 s = m.lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+bool IsDynamic(const BodyProxy* b) { return b && b->rb && !b->rb->isKinematic(); }
+
+ObjectId ParentOf(const Transform* t) { return t->parent() ? t->parent()->id() : ObjectId{}; }
+ObjectId RootOf(const Transform* t) {
+    while (t->parent()) t = t->parent();
+    return t->id();
+}
+
+bool SameBytes(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBytes(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A fixed step is short; a resting contact keeps a few millimetres of slop.
+constexpr btScalar kTouching = btScalar(0.01);
+
+}  // namespace
+
+// ---------------------------------------------------------------- pose chains
+
+void PoseChain::Capture(const Transform* t) {
+    links.clear();
+    for (; t; t = t->parent()) links.push_back({t->id(), t->localPosition(), t->localRotation(), t->localScale()});
+}
+
+bool PoseChain::Same(const Transform* t) const {
+    for (const Link& l : links) {
+        if (!t || t->id() != l.id || !SameBytes(t->localPosition(), l.position) ||
+            !SameBytes(t->localRotation(), l.rotation) || !SameBytes(t->localScale(), l.scale))
+            return false;
+        t = t->parent();
+    }
+    return t == nullptr;
+}
+
+// ---------------------------------------------------------------- pair filter
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    auto* pa = ProxyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    auto* pb = ProxyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!pa || !pb) return false;
+    if (!world_.LayersCollide(pa->layer, pb->layer)) return false;
+    auto bodyOf = [](ProxyBase* p) -> BodyProxy* {
+        return p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
+    };
+    BodyProxy* ba = bodyOf(pa);
+    BodyProxy* bb = bodyOf(pb);
+    if (ba && ba == bb) return false;
+    auto* ca = pa->kind == ProxyBase::Kind::Collider ? static_cast<ColliderProxy*>(pa) : nullptr;
+    auto* cb = pb->kind == ProxyBase::Kind::Collider ? static_cast<ColliderProxy*>(pb) : nullptr;
+    bool triggerPair = (ca && ca->trigger) || (cb && cb->trigger);
+    if (triggerPair) {
+        // A controller's own triggers (a hand's hit box) do not touch it.
+        if (ca && cb && ca->controller && cb->collider->transform()->IsChildOf(ca->collider->transform())) return false;
+        if (ca && cb && cb->controller && ca->collider->transform()->IsChildOf(cb->collider->transform())) return false;
+        return true;
+    }
+    // Contacts without a dynamic body have nothing to solve.
+    return IsDynamic(ba) || IsDynamic(bb);
+}
+
+// ---------------------------------------------------------------- world
+
+WorldImpl::WorldImpl() {
+    for (auto& row : layerCollides) row = 0xFFFFFFFFu;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(ToBt(gravity));
+    // Static objects are re-boxed when they move; nothing else needs a per-step update.
+    world.setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback(&WorldImpl::NearCallback);
+}
+
+// A trigger only needs a yes or no. Bullet's manifold for a sphere against a mesh or height field
+// collects every triangle in reach, which makes large sensors on moving creatures expensive over
+// the terrain; one triangle within the radius answers it.
+void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (a && b && (a->trigger || b->trigger)) {
+        ColliderProxy* sphere = nullptr;
+        ColliderProxy* concave = nullptr;
+        if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
+            sphere = a;
+            concave = b;
+        } else if (b->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(a->build.shape.get())) {
+            sphere = b;
+            concave = a;
+        }
+        if (sphere) {
+            btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
+            btScalar dist = DistanceToConcave(concave->build.shape.get(), concave->object.getWorldTransform(),
+                                              sphere->object.getWorldTransform().getOrigin(), r, true);
+            if (dist <= r) static_cast<Dispatcher&>(d).owner.quickOverlaps.emplace_back(a, b);
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& p : colliders) {
+        if (p->inWorld) world.removeCollisionObject(&p->object);
+        if (p->collider) p->collider->proxy_ = nullptr;
+    }
+    for (auto& b : bodies) {
+        if (b->inWorld) world.removeRigidBody(b->body.get());
+        if (b->rb) b->rb->proxy_ = nullptr;
+    }
+    colliders.clear();
+    bodies.clear();
+}
+
+btTransform WorldImpl::ObjectPose(const Matrix4x4& m) {
+    Quaternion q = m.rotation().normalized();
+    return ToBt(m.GetPosition(), q);
+}
+
+btTransform WorldImpl::ShapePose(const Matrix4x4& m, const ShapeBuild& build) { return ObjectPose(m) * build.offset; }
+
+void WorldImpl::SetGravity(const Vector3& g) {
+    gravity = g;
+    world.setGravity(ToBt(g));
+    for (auto& b : bodies) ApplyBodySettings(*b, false);
+}
+
+void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
+    auto set = [&](int x, int y) {
+        if (collide)
+            layerCollides[x] |= (1u << y);
+        else
+            layerCollides[x] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+    // Existing pairs were filtered when they were made: rebuild those of the two layers.
+    for (auto& p : colliders)
+        if (p->inWorld && (p->layer == a || p->layer == b)) Reinsert(*p);
+    for (auto& bp : bodies)
+        if (bp->inWorld && (bp->layer == a || bp->layer == b)) {
+            RemoveBodyFromWorld(*bp);
+            AddBodyToWorld(*bp);
+        }
+}
+
+BodyProxy* WorldImpl::FindBody(const Collider* c) const {
+    if (c->isController_) return nullptr;
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->proxy_) return rb->proxy_;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- colliders
+
+void WorldImpl::AddCollider(Collider* c) {
+    if (!c || c->proxy_) return;
+    auto owned = std::make_unique<ColliderProxy>();
+    ColliderProxy& p = *owned;
+    p.collider = c;
+    p.transform = c->transform();
+    p.gameObject = c->gameObject();
+    p.id = c->id();
+    p.controller = c->isController_;
+    p.slot = colliders.size();
+    p.object.setUserPointer(static_cast<ProxyBase*>(&p));
+    c->proxy_ = &p;
+    colliders.push_back(std::move(owned));
+    p.body = nullptr;
+    BodyProxy* b = FindBody(c);
+    if (b) b->colliders.push_back(&p);
+    p.body = b;
+    Insert(p);
+    if (b && p.childIndex == -1 && !p.trigger && p.hasShape && p.build.compoundChild) RebuildCompound(*b);
+}
+
+void WorldImpl::RemoveCollider(Collider* c) {
+    if (!c || !c->proxy_) return;
+    ColliderProxy& p = *c->proxy_;
+    Extract(p);
+    Detach(p, true);
+    ForgetPairs(p.id.Packed());
+    c->proxy_ = nullptr;
+    std::size_t slot = p.slot;
+    if (slot < colliders.size() && colliders[slot].get() == &p) {
+        if (slot + 1 != colliders.size()) {
+            colliders[slot] = std::move(colliders.back());
+            colliders[slot]->slot = slot;
+        }
+        colliders.pop_back();
+    }
+}
+
+void WorldImpl::RebuildCollider(Collider* c) {
+    if (!c || !c->proxy_) return;
+    Reinsert(*c->proxy_);
+}
+
+// Builds the shape and puts the collider object into the Bullet world.
+void WorldImpl::Insert(ColliderProxy& p) {
+    Collider* c = p.collider;
+    const Transform* t = c->transform();
+    Matrix4x4 m = t->localToWorldMatrix();
+    p.lastMatrix = m;
+    p.lastScale = AbsScale(m);
+    p.chain.Capture(t);
+    p.lastParent = ParentOf(t);
+    p.lastRoot = RootOf(t);
+    p.layer = c->gameObject()->layer();
+    p.trigger = !p.controller && c->isTrigger_;
+    p.build = ShapeBuild{};
+    c->BuildShape(p.build, p.lastScale);
+    p.hasShape = p.build.shape != nullptr;
+    if (!p.hasShape) return;
+    p.object.setCollisionShape(p.build.shape.get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (p.controller)
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    else if (p.trigger || p.body)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    p.object.setCollisionFlags(flags);
+    if (p.controller)
+        p.group = kGroupController;
+    else if (p.trigger)
+        p.group = p.body ? kGroupBodyTrigger : kGroupStaticTrigger;
+    else
+        p.group = p.body ? kGroupAttached : kGroupStatic;
+    btTransform pose = ShapePose(m, p.build);
+    if (p.body) {
+        btTransform bodyPose = ObjectPose(p.body->rb->transform()->localToWorldMatrix());
+        p.localToBody = bodyPose.inverse() * pose;
+        pose = p.body->body->getWorldTransform() * p.localToBody;
+    }
+    p.object.setWorldTransform(pose);
+    p.object.setInterpolationWorldTransform(pose);
+    // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
+    // must stay active for its trigger pairs to be tested.
+    bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
+    p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    world.addCollisionObject(&p.object, p.group, MaskOf(p.group));
+    p.inWorld = true;
+}
+
+void WorldImpl::Extract(ColliderProxy& p) {
+    if (p.inWorld) world.removeCollisionObject(&p.object);
+    p.inWorld = false;
+}
+
+void WorldImpl::Reinsert(ColliderProxy& p) {
+    BodyProxy* b = p.body;
+    bool wasChild = b && p.childIndex >= 0;
+    // The body's compound holds the old shape: take the body out before that shape goes.
+    bool bodyWasIn = wasChild && b->inWorld;
+    if (bodyWasIn) RemoveBodyFromWorld(*b);
+    Extract(p);
+    Insert(p);
+    bool isChild = b && !p.trigger && p.hasShape && p.build.compoundChild;
+    if (wasChild || isChild) RebuildCompound(*b);
+    if (bodyWasIn && !b->inWorld) AddBodyToWorld(*b);
+}
+
+void WorldImpl::Detach(ColliderProxy& p, bool rebuild) {
+    BodyProxy* b = p.body;
+    if (!b) return;
+    std::erase(b->colliders, &p);
+    bool wasChild = p.childIndex >= 0;
+    p.body = nullptr;
+    p.childIndex = -1;
+    if (rebuild && wasChild) RebuildCompound(*b);
+}
+
+void WorldImpl::Attach(ColliderProxy& p, BodyProxy* b) {
+    p.body = b;
+    if (b) b->colliders.push_back(&p);
+}
+
+// The collider's nearest body may have changed (a body enabled or disabled, the object re-parented).
+void WorldImpl::Reattach(ColliderProxy& p) {
+    BodyProxy* now = FindBody(p.collider);
+    if (now == p.body) {
+        p.lastParent = ParentOf(p.collider->transform());
+        p.lastRoot = RootOf(p.collider->transform());
+        return;
+    }
+    Extract(p);
+    Detach(p, true);
+    Attach(p, now);
+    Insert(p);
+    if (now && !p.trigger && p.hasShape && p.build.compoundChild) RebuildCompound(*now);
+}
+
+void WorldImpl::ForgetPairs(std::uint64_t id) {
+    std::erase_if(triggerPairs, [id](const TriggerPair& t) { return t.a == id || t.b == id; });
+    std::erase_if(contactPairs, [id](const ContactPair& t) { return t.a == id || t.b == id; });
+}
+
+void WorldImpl::PlaceController(ColliderProxy& p) {
+    const Transform* t = p.collider->transform();
+    Matrix4x4 m = t->localToWorldMatrix();
+    p.lastMatrix = m;
+    p.chain.Capture(t);
+    if (!p.inWorld) return;
+    btTransform pose = ShapePose(m, p.build);
+    p.object.setWorldTransform(pose);
+    world.updateSingleAabb(&p.object);
+}
+
+void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
+    if (!p.inWorld) return;
+    p.object.setWorldTransform(bodyPose * p.localToBody);
+    world.updateSingleAabb(&p.object);
+}
+
+// ---------------------------------------------------------------- bodies
+
+void WorldImpl::AddBody(Rigidbody* rb) {
+    if (!rb || rb->proxy_) return;
+    auto owned = std::make_unique<BodyProxy>();
+    BodyProxy& b = *owned;
+    b.rb = rb;
+    b.id = rb->id();
+    b.slot = bodies.size();
+    b.compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, b.compound.get());
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(static_cast<ProxyBase*>(&b));
+    Matrix4x4 m = rb->transform()->localToWorldMatrix();
+    b.lastMatrix = m;
+    b.chain.Capture(rb->transform());
+    btTransform pose = ObjectPose(m);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->setLinearVelocity(ToBt(rb->velocity_));
+    b.body->setAngularVelocity(ToBt(rb->angularVelocity_));
+    b.layer = rb->gameObject()->layer();
+    rb->proxy_ = &b;
+    bodies.push_back(std::move(owned));
+    // Colliders below now belong to this body, unless a nearer body holds them.
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+        if (c->proxy_ && FindBody(c) == &b && c->proxy_->body != &b) {
+            ColliderProxy& p = *c->proxy_;
+            Extract(p);
+            Detach(p, true);
+            Attach(p, &b);
+            Insert(p);
+        }
+    RebuildCompound(b);
+    if (!b.inWorld) AddBodyToWorld(b);
+}
+
+void WorldImpl::RemoveBody(Rigidbody* rb) {
+    if (!rb || !rb->proxy_) return;
+    BodyProxy& b = *rb->proxy_;
+    rb->velocity_ = FromBt(b.body->getLinearVelocity());
+    rb->angularVelocity_ = FromBt(b.body->getAngularVelocity());
+    RemoveBodyFromWorld(b);
+    rb->proxy_ = nullptr;
+    // Its colliders go to the next body up, or become static.
+    std::vector<ColliderProxy*> orphans = b.colliders;
+    for (ColliderProxy* p : orphans) {
+        Extract(*p);
+        p->body = nullptr;
+        p->childIndex = -1;
+        BodyProxy* next = FindBody(p->collider);
+        Attach(*p, next);
+        Insert(*p);
+        if (next && !p->trigger && p->hasShape && p->build.compoundChild) RebuildCompound(*next);
+    }
+    std::size_t slot = b.slot;
+    if (slot < bodies.size() && bodies[slot].get() == &b) {
+        if (slot + 1 != bodies.size()) {
+            bodies[slot] = std::move(bodies.back());
+            bodies[slot]->slot = slot;
+        }
+        bodies.pop_back();
+    }
+}
+
+void WorldImpl::RebuildCompound(BodyProxy& b) {
+    bool wasIn = b.inWorld;
+    if (wasIn) RemoveBodyFromWorld(b);
+    auto compound = std::make_unique<btCompoundShape>();
+    b.children.clear();
+    for (ColliderProxy* p : b.colliders) {
+        p->childIndex = -1;
+        if (p->trigger || !p->hasShape || !p->build.compoundChild) continue;
+        p->childIndex = static_cast<int>(b.children.size());
+        compound->addChildShape(p->localToBody, p->build.shape.get());
+        b.children.push_back(p);
+    }
+    b.body->setCollisionShape(compound.get());
+    b.compound = std::move(compound);
+    ApplyBodySettings(b, false);
+    if (wasIn) AddBodyToWorld(b);
+}
+
+void WorldImpl::AddBodyToWorld(BodyProxy& b) {
+    b.layer = b.rb->gameObject()->layer();
+    world.addRigidBody(b.body.get(), kGroupBody, MaskOf(kGroupBody));
+    b.inWorld = true;
+    ApplyBodySettings(b, false);
+}
+
+void WorldImpl::RemoveBodyFromWorld(BodyProxy& b) {
+    if (b.inWorld) world.removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
+    Rigidbody* rb = b.rb;
+    btRigidBody* body = b.body.get();
+    bool wasIn = b.inWorld;
+    if (readd && wasIn) RemoveBodyFromWorld(b);
+    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (rb->isKinematic()) {
+        body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setMassProps(0, btVector3(0, 0, 0));
+    } else {
+        body->setCollisionFlags(flags);
+        btVector3 inertia(0, 0, 0);
+        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(rb->mass(), inertia);
+        body->setMassProps(rb->mass(), inertia);
+    }
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body->setGravity(rb->useGravity() && !rb->isKinematic() ? ToBt(gravity) : btVector3(0, 0, 0));
+    body->setDamping(0, 0);
+    RigidbodyConstraints c = rb->constraints();
+    body->setLinearFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                                    HasFlag(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                                    HasFlag(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+    body->setAngularFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                                     HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                                     HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
+    body->updateInertiaTensor();
+    if (readd && wasIn) {
+        AddBodyToWorld(b);
+        return;
+    }
+    if (!b.inWorld) return;
+    // addRigidBody puts mass-less bodies to sleep; kinematic bodies never sleep, a changed body wakes.
+    if (rb->isKinematic()) {
+        body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body->forceActivationState(ACTIVE_TAG);
+        body->activate(true);
+    }
+}
+
+// ---------------------------------------------------------------- stepping
+
+void WorldImpl::Simulate(float dt) {
+    if (dt <= 0) return;
+    SyncIn(dt);
+    quickOverlaps.clear();
+    world.stepSimulation(dt, 0);
+    SyncOut();
+    CollectTriggers();
+    CollectCollisions();
+}
+
+// Transforms moved by code since the last step go into the simulation.
+void WorldImpl::SyncIn(float dt) {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderProxy& p = *colliders[i];
+        const Transform* t = p.transform;
+        if (p.gameObject->layer() != p.layer) {
+            Reinsert(p);
+            continue;
+        }
+        if (p.chain.Same(t)) continue;  // nothing on the way to the root moved
+        if (!p.controller && (ParentOf(t) != p.lastParent || RootOf(t) != p.lastRoot)) {
+            Reattach(p);
+            continue;
+        }
+        if (p.body) continue;  // placed with its body below
+        p.chain.Capture(t);
+        Matrix4x4 m = t->localToWorldMatrix();
+        if (SameMatrix(m, p.lastMatrix)) continue;
+        p.lastMatrix = m;
+        if (AbsScale(m) != p.lastScale) {
+            Reinsert(p);
+            continue;
+        }
+        if (!p.inWorld) continue;
+        p.object.setWorldTransform(ShapePose(m, p.build));
+        world.updateSingleAabb(&p.object);
+    }
+    for (auto& owned : bodies) {
+        BodyProxy& b = *owned;
+        btRigidBody* body = b.body.get();
+        Rigidbody* rb = b.rb;
+        const Transform* t = rb->transform();
+        if (rb->gameObject()->layer() != b.layer) {
+            RemoveBodyFromWorld(b);
+            AddBodyToWorld(b);
+        }
+        bool dynamic = !rb->isKinematic();
+        if (!b.chain.Same(t)) {
+            b.chain.Capture(t);
+            Matrix4x4 m = t->localToWorldMatrix();
+            if (!SameMatrix(m, b.lastMatrix)) {
+                b.lastMatrix = m;
+                btTransform pose = ObjectPose(m);
+                body->setWorldTransform(pose);
+                if (dynamic) body->setInterpolationWorldTransform(pose);
+                body->activate(true);
+            }
+        }
+        // A child collider moved on its own (an animated hit box) or with the body.
+        bool childMoved = false;
+        btTransform bodyPose;
+        bool havePose = false;
+        for (ColliderProxy* p : b.colliders) {
+            const Transform* ct = p->transform;
+            if (p->chain.Same(ct)) continue;
+            p->chain.Capture(ct);
+            Matrix4x4 mc = ct->localToWorldMatrix();
+            if (SameMatrix(mc, p->lastMatrix)) continue;
+            p->lastMatrix = mc;
+            if (AbsScale(mc) != p->lastScale) {
+                Reinsert(*p);
+                continue;
+            }
+            if (!havePose) {
+                bodyPose = ObjectPose(b.lastMatrix);
+                havePose = true;
+            }
+            btTransform local = bodyPose.inverse() * ShapePose(mc, p->build);
+            bool changed = !(local.getOrigin() - p->localToBody.getOrigin()).fuzzyZero() ||
+                           local.getRotation().angleShortestPath(p->localToBody.getRotation()) > btScalar(1e-5);
+            p->localToBody = local;
+            if (changed && p->childIndex >= 0 && p->childIndex < b.compound->getNumChildShapes()) {
+                b.compound->updateChildTransform(p->childIndex, local, true);
+                childMoved = true;
+            }
+            PlaceAttached(*p, body->getWorldTransform());
+        }
+        if (childMoved && b.inWorld) world.updateSingleAabb(body);
+        if (b.hasMovePosition || b.hasMoveRotation) {
+            btTransform target = body->getWorldTransform();
+            if (b.hasMovePosition) target.setOrigin(ToBt(b.movePosition));
+            if (b.hasMoveRotation) target.setRotation(ToBt(b.moveRotation.normalized()));
+            body->setWorldTransform(target);
+            if (dynamic) body->setInterpolationWorldTransform(target);
+            body->activate(true);
+        }
+        if (dynamic && b.inWorld && body->isActive()) {
+            btVector3 v = body->getLinearVelocity() + ToBt(b.pendingAcceleration * dt) * body->getLinearFactor();
+            btVector3 w = body->getAngularVelocity() + ToBt(b.pendingAngularAcceleration * dt) * body->getAngularFactor();
+            v *= btScalar(1) / (btScalar(1) + dt * rb->drag());
+            w *= btScalar(1) / (btScalar(1) + dt * rb->angularDrag());
+            body->setLinearVelocity(v);
+            body->setAngularVelocity(w);
+        }
+        b.pendingAcceleration = Vector3::zero();
+        b.pendingAngularAcceleration = Vector3::zero();
+        b.preStepVelocity = body->getLinearVelocity();
+    }
+}
+
+// Simulated poses go back to the transforms.
+void WorldImpl::SyncOut() {
+    for (auto& owned : bodies) {
+        BodyProxy& b = *owned;
+        btRigidBody* body = b.body.get();
+        bool moved = b.hasMovePosition || b.hasMoveRotation || (!b.rb->isKinematic() && body->isActive());
+        b.hasMovePosition = b.hasMoveRotation = false;
+        if (!moved) continue;
+        const btTransform& pose = body->getWorldTransform();
+        Transform* t = b.rb->transform();
+        t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        b.lastMatrix = t->localToWorldMatrix();
+        b.chain.Capture(t);
+        for (ColliderProxy* p : b.colliders) {
+            PlaceAttached(*p, pose);
+            p->lastMatrix = p->collider->transform()->localToWorldMatrix();
+            p->chain.Capture(p->collider->transform());
+        }
+    }
+}
+
+void WorldImpl::CollectTriggers() {
+    std::vector<TriggerPair> now;
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        ColliderProxy* a = ColliderProxyOf(m->getBody0());
+        ColliderProxy* b = ColliderProxyOf(m->getBody1());
+        if (!a || !b || !(a->trigger || b->trigger)) continue;
+        bool touching = false;
+        for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= 0;
+        if (!touching) continue;
+        if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
+        now.push_back({a->id.Packed(), b->id.Packed(), Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
+    }
+    for (auto [a, b] : quickOverlaps) {
+        if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
+        now.push_back({a->id.Packed(), b->id.Packed(), Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
+    }
+    auto less = [](const TriggerPair& x, const TriggerPair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+    auto same = [](const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; };
+    std::sort(now.begin(), now.end(), less);
+    now.erase(std::unique(now.begin(), now.end(), same), now.end());
+    std::size_t i = 0, j = 0;
+    const auto& old = triggerPairs;
+    while (i < now.size() || j < old.size()) {
+        if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
+            events.push_back({EventKind::TriggerEnter, now[i].ca, now[i].cb, {}, {}});
+            ++i;
+        } else if (i == now.size() || less(old[j], now[i])) {
+            events.push_back({EventKind::TriggerExit, old[j].ca, old[j].cb, {}, {}});
+            ++j;
+        } else {
+            events.push_back({EventKind::TriggerStay, now[i].ca, now[i].cb, {}, {}});
+            ++i;
+            ++j;
+        }
+    }
+    triggerPairs.swap(now);
+}
+
+void WorldImpl::CollectCollisions() {
+    std::vector<ContactPair> now;
+    auto colliderFor = [](ProxyBase* p, int index) -> ColliderProxy* {
+        if (p->kind == ProxyBase::Kind::Collider) return static_cast<ColliderProxy*>(p);
+        auto* b = static_cast<BodyProxy*>(p);
+        if (index >= 0 && index < static_cast<int>(b->children.size())) return b->children[static_cast<std::size_t>(index)];
+        return b->children.empty() ? nullptr : b->children.front();
+    };
+    auto velocityOf = [](ProxyBase* p) {
+        BodyProxy* b = p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
+        return b ? FromBt(b->preStepVelocity) : Vector3::zero();
+    };
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        ProxyBase* p0 = ProxyOf(m->getBody0());
+        ProxyBase* p1 = ProxyOf(m->getBody1());
+        if (!p0 || !p1) continue;
+        if (p0->kind != ProxyBase::Kind::Body && p1->kind != ProxyBase::Kind::Body) continue;
+        bool dyn0 = p0->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p0));
+        bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
+        if (!dyn0 && !dyn1) continue;
+        Vector3 relative = velocityOf(p0) - velocityOf(p1);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            if (pt.getDistance() > kTouching) continue;
+            ColliderProxy* c0 = colliderFor(p0, pt.m_index0);
+            ColliderProxy* c1 = colliderFor(p1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from 1 towards 0
+            Vector3 rel = relative;
+            if (c1->id.Packed() < c0->id.Packed()) {
+                std::swap(c0, c1);
+                normal = -normal;
+                rel = -rel;
+            }
+            std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
+            auto it = std::find_if(now.begin(), now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
+            if (it == now.end()) {
+                now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), {}, rel});
+                it = now.end() - 1;
+            }
+            Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+            it->points.push_back({point, normal, static_cast<float>(pt.getDistance()), it->ca, it->cb});
+        }
+    }
+    auto less = [](const ContactPair& x, const ContactPair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+    std::sort(now.begin(), now.end(), less);
+    std::size_t i = 0, j = 0;
+    const auto& old = contactPairs;
+    while (i < now.size() || j < old.size()) {
+        if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
+            events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, now[i].points, now[i].relativeVelocity});
+            ++i;
+        } else if (i == now.size() || less(old[j], now[i])) {
+            events.push_back({EventKind::CollisionExit, old[j].ca, old[j].cb, {}, old[j].relativeVelocity});
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    contactPairs.swap(now);
+}
+
+// ---------------------------------------------------------------- callbacks
+
+namespace {
+
+// The collider's object, and its body's object when that is another one.
+void TargetsOf(Collider* c, GameObject* out[2]) {
+    out[0] = c->gameObject();
+    out[1] = nullptr;
+    if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != out[0]) out[1] = rb->gameObject();
+}
+
+template <class Fn>
+void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, Fn&& fn) {
+    if (!target) return;
+    std::vector<Ref<Component>> comps;
+    comps.reserve(target->components().size());
+    for (const auto& c : target->components())
+        if (!c->IsDestroyed()) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || c->IsDying() || !c->awoken() || !other) continue;
+        try {
+            fn(c);
+        } catch (...) {
+            Application::ReportException(where, c);
+        }
+    }
+}
+
+}  // namespace
+
+void WorldImpl::Dispatch() {
+    if (events.empty()) return;
+    std::vector<Event> batch;
+    batch.swap(events);
+    for (Event& e : batch) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        // A collider disabled, deactivated or destroyed by an earlier callback gets nothing more.
+        if (!a || !b || !a->proxy_ || !b->proxy_) continue;
+        GameObject* ta[2];
+        GameObject* tb[2];
+        TargetsOf(a, ta);
+        TargetsOf(b, tb);
+        auto trigger = [&](const char* where, void (Component::*fn)(Collider*)) {
+            for (GameObject* g : ta)
+                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(e.b.get()); });
+            for (GameObject* g : tb)
+                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(e.a.get()); });
+        };
+        auto collision = [&](const char* where, void (Component::*fn)(const Collision&), bool enter) {
+            Collision toA{e.b, e.relativeVelocity, {}};
+            Collision toB{e.a, -e.relativeVelocity, {}};
+            if (enter) {
+                toA.contacts = e.points;
+                toB.contacts.reserve(e.points.size());
+                for (const ContactPoint& p : e.points)
+                    toB.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
+            }
+            for (GameObject* g : ta)
+                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(toA); });
+            for (GameObject* g : tb)
+                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(toB); });
+        };
+        switch (e.kind) {
+            case EventKind::TriggerEnter: trigger("OnTriggerEnter", &Component::OnTriggerEnter); break;
+            case EventKind::TriggerStay: trigger("OnTriggerStay", &Component::OnTriggerStay); break;
+            case EventKind::TriggerExit: trigger("OnTriggerExit", &Component::OnTriggerExit); break;
+            case EventKind::CollisionEnter: collision("OnCollisionEnter", &Component::OnCollisionEnter, true); break;
+            case EventKind::CollisionExit: collision("OnCollisionExit", &Component::OnCollisionExit, false); break;
+        }
+    }
+}
+
+}  // namespace detail
+}  // namespace engine

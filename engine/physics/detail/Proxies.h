@@ -1,0 +1,144 @@
+#pragma once
+// Bullet-side state of the physics module, shared by its sources only (never included by game code).
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+
+namespace detail {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
+}
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// Broadphase groups. Bodies collide with the world; collider objects exist for queries and triggers.
+// A trigger without a rigid body never pairs with static colliders or other static triggers, so that
+// many triggers placed in the level cost nothing while nothing moves through them.
+enum Group : int {
+    kGroupStatic = 1 << 0,         // collider of no rigid body
+    kGroupBody = 1 << 1,           // a rigid body's compound (dynamics only)
+    kGroupAttached = 1 << 2,       // collider of a rigid body (queries and triggers only)
+    kGroupStaticTrigger = 1 << 3,  // trigger of no rigid body
+    kGroupBodyTrigger = 1 << 4,    // trigger of a rigid body
+    kGroupController = 1 << 5,     // character controller capsule
+};
+int MaskOf(int group);
+
+// What a collider gives the world to build its Bullet shape.
+struct ShapeBuild {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    std::vector<btScalar> vertices;  // kept alive for the mesh interface
+    std::vector<int> indices;
+    std::vector<float> heights;      // kept alive for a height field
+    btTransform offset = btTransform::getIdentity();  // shape frame in the object's (unscaled) frame
+    bool compoundChild = true;       // false: never part of a rigid body's compound (meshes, terrain)
+};
+
+// The local poses from a transform up to its root, as last seen: comparing them is much cheaper than
+// building the world matrix, and tells both a move and a re-parenting anywhere above.
+struct PoseChain {
+    struct Link {
+        ObjectId id;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Link> links;
+    void Capture(const Transform* t);
+    bool Same(const Transform* t) const;
+};
+
+struct BodyProxy;
+
+struct ProxyBase {
+    enum class Kind { Collider, Body };
+    explicit ProxyBase(Kind k) : kind(k) {}
+    Kind kind;
+    int layer = 0;
+    int group = 0;
+    bool inWorld = false;
+};
+
+struct ColliderProxy : ProxyBase {
+    ColliderProxy() : ProxyBase(Kind::Collider) {}
+    Collider* collider = nullptr;  // valid while registered: the collider unregisters before it dies
+    const Transform* transform = nullptr;  // the collider's, cached for the per-step scan
+    const GameObject* gameObject = nullptr;
+    ObjectId id;
+    btCollisionObject object;
+    ShapeBuild build;
+    BodyProxy* body = nullptr;
+    bool trigger = false;
+    bool controller = false;
+    bool hasShape = false;
+    PoseChain chain;
+    Matrix4x4 lastMatrix;
+    Vector3 lastScale = Vector3::one();
+    ObjectId lastParent;
+    ObjectId lastRoot;
+    btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
+    int childIndex = -1;                                     // in the body's compound
+    std::size_t slot = 0;
+};
+
+struct BodyProxy : ProxyBase {
+    BodyProxy() : ProxyBase(Kind::Body) {}
+    Rigidbody* rb = nullptr;
+    ObjectId id;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> colliders;  // every collider attached to the body
+    std::vector<ColliderProxy*> children;   // compound children, by child index
+    PoseChain chain;
+    Matrix4x4 lastMatrix;
+    Vector3 pendingAcceleration;
+    Vector3 pendingAngularAcceleration;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    btVector3 preStepVelocity{0, 0, 0};
+    std::size_t slot = 0;
+};
+
+inline ProxyBase* ProxyOf(const btCollisionObject* o) { return o ? static_cast<ProxyBase*>(o->getUserPointer()) : nullptr; }
+inline ColliderProxy* ColliderProxyOf(const btCollisionObject* o) {
+    ProxyBase* p = ProxyOf(o);
+    return p && p->kind == ProxyBase::Kind::Collider ? static_cast<ColliderProxy*>(p) : nullptr;
+}
+
+}  // namespace detail
+}  // namespace engine
+
+namespace engine::detail {
+// Closest point of a sphere, box or capsule shape placed at `pose` to p (p itself when inside).
+// False for other shapes.
+bool ClosestPointOnShape(const btCollisionShape* shape, const btTransform& pose, const btVector3& p, btVector3& out);
+bool IsConcave(const btCollisionShape* shape);
+// Smallest distance from `center` to the triangles of a mesh or height field placed at `pose`, when
+// one lies within `radius`; +infinity otherwise. `first` stops at the first triangle within reach.
+btScalar DistanceToConcave(const btCollisionShape* shape, const btTransform& pose, const btVector3& center,
+                           btScalar radius, bool first);
+}  // namespace engine::detail

@@ -1,0 +1,124 @@
+#pragma once
+// Internal state of PhysicsWorld, shared by the module's sources.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/ContactPoint.h"
+#include "engine/physics/detail/Proxies.h"
+
+namespace engine {
+
+class CharacterController;
+class GameObject;
+
+namespace detail {
+
+struct WorldImpl;
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const WorldImpl& w) : world_(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+private:
+    const WorldImpl& world_;
+};
+
+// Carries the world to the near callback.
+class Dispatcher : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, WorldImpl& w) : btCollisionDispatcher(config), owner(w) {}
+    WorldImpl& owner;
+};
+
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    // Registration, driven by the components' enable state.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void RebuildCollider(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void ApplyBodySettings(BodyProxy& b, bool readd);
+    // Moves a controller's capsule object to where the mover put it.
+    void PlaceController(ColliderProxy& p);
+
+    void Simulate(float dt);
+    void Dispatch();
+
+    void SetGravity(const Vector3& g);
+    bool LayersCollide(int a, int b) const {
+        if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+        return (layerCollides[a] >> b) & 1u;
+    }
+    void SetLayerCollision(int a, int b, bool collide);
+
+    // Pose of a collider's shape from its transform's world matrix.
+    static btTransform ShapePose(const Matrix4x4& m, const ShapeBuild& build);
+    static btTransform ObjectPose(const Matrix4x4& m);
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher{&config, *this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter{*this};
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    std::uint32_t layerCollides[32];
+    bool queriesHitTriggers = true;
+
+    // Contacts: pairs of collider ids (lower id first) seen at the last step.
+    struct TriggerPair {
+        std::uint64_t a = 0, b = 0;
+        Ref<Collider> ca, cb;
+    };
+    struct ContactPair {
+        std::uint64_t a = 0, b = 0;
+        Ref<Collider> ca, cb;
+        std::vector<ContactPoint> points;  // normals point from b towards a
+        Vector3 relativeVelocity;          // a's velocity minus b's
+    };
+    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        EventKind kind;
+        Ref<Collider> a, b;
+        std::vector<ContactPoint> points;
+        Vector3 relativeVelocity;
+    };
+    std::vector<TriggerPair> triggerPairs;
+    std::vector<ContactPair> contactPairs;
+    std::vector<Event> events;
+    // Trigger pairs answered without a Bullet manifold at the last step (sphere against mesh or terrain).
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> quickOverlaps;
+
+private:
+    void Insert(ColliderProxy& p);
+    void Extract(ColliderProxy& p);
+    void Reinsert(ColliderProxy& p);
+    void Attach(ColliderProxy& p, BodyProxy* b);
+    void Detach(ColliderProxy& p, bool rebuild);
+    void Reattach(ColliderProxy& p);
+    void RebuildCompound(BodyProxy& b);
+    void AddBodyToWorld(BodyProxy& b);
+    void RemoveBodyFromWorld(BodyProxy& b);
+    BodyProxy* FindBody(const Collider* c) const;
+    void ForgetPairs(std::uint64_t id);
+    void SyncIn(float dt);
+    void SyncOut();
+    void CollectTriggers();
+    void CollectCollisions();
+    void PlaceAttached(ColliderProxy& p, const btTransform& bodyPose);
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+};
+
+}  // namespace detail
+}  // namespace engine

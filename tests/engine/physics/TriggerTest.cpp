@@ -1,0 +1,213 @@
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace physicstest {
+
+namespace {
+class TriggerTest : public PhysicsTest {
+public:
+    // A trigger box at the origin and a kinematic sphere body far away on +X.
+    void SetUp() override {
+        zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+        zone->AddComponent<ContactLog>(&zoneLog);
+        ball = Sphere("Ball", {10, 0, 0}, 0.5f);
+        ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        ball->AddComponent<ContactLog>(&ballLog);
+        Fixed();
+    }
+    void MoveBall(const Vector3& p) {
+        ball->transform()->SetPosition(p);
+        Fixed();
+    }
+    void Clear() {
+        zoneLog.clear();
+        ballLog.clear();
+    }
+    GameObject* zone = nullptr;
+    GameObject* ball = nullptr;
+    std::vector<std::string> zoneLog, ballLog;
+};
+
+class Destroyer : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override { Object::DestroyImmediate(other->gameObject()); }
+};
+}  // namespace
+
+TEST_F(TriggerTest, EnterStayExitReachBothObjects) {
+    MoveBall({0.5f, 0, 0});
+    MoveBall({0.2f, 0, 0});
+    MoveBall({0.2f, 0, 0});
+    MoveBall({10, 0, 0});
+    MoveBall({10, 0, 0});
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball", "Stay:Ball", "Stay:Ball", "Exit:Ball"}));
+    EXPECT_EQ(ballLog, (std::vector<std::string>{"Enter:Zone", "Stay:Zone", "Stay:Zone", "Exit:Zone"}));
+}
+
+TEST_F(TriggerTest, EnabledOrTeleportedIntoAnOverlapEnters) {
+    struct Case {
+        const char* name;
+        void (*into)(TriggerTest&);
+    };
+    const Case cases[] = {
+        {"enable the trigger",
+         [](TriggerTest& t) {
+             t.zone->GetComponent<BoxCollider>()->SetEnabled(false);
+             t.MoveBall({0, 0, 0});
+             t.zone->GetComponent<BoxCollider>()->SetEnabled(true);
+         }},
+        {"activate the body", [](TriggerTest& t) {
+             t.ball->SetActive(false);
+             t.MoveBall({0, 0, 0});
+             t.ball->SetActive(true);
+         }},
+        {"teleport the body", [](TriggerTest& t) { t.ball->transform()->SetPosition({0.3f, 0.3f, 0}); }},
+        {"teleport the trigger", [](TriggerTest& t) {
+             t.MoveBall({5, 0, 0});
+             t.zone->transform()->SetPosition({5, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveBall({10, 0, 0});
+        zone->transform()->SetPosition({0, 0, 0});
+        Fixed();
+        Clear();
+        c.into(*this);
+        Fixed();
+        EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+        EXPECT_EQ(ballLog, (std::vector<std::string>{"Enter:Zone"}));
+    }
+}
+
+TEST_F(TriggerTest, DeactivatingOrDisablingForgetsThePairWithoutExit) {
+    MoveBall({0, 0, 0});
+    Clear();
+    zone->GetComponent<BoxCollider>()->SetEnabled(false);
+    Fixed(2);
+    ball->SetActive(false);
+    zone->GetComponent<BoxCollider>()->SetEnabled(true);
+    Fixed(2);
+    EXPECT_TRUE(zoneLog.empty());
+    EXPECT_TRUE(ballLog.empty());
+    // Coming back inside is a new entry.
+    ball->SetActive(true);
+    Fixed();
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+}
+
+TEST_F(TriggerTest, NeedsABodyOrAMoverOnOneSide) {
+    // A static collider and a static trigger moving through each other stay silent.
+    GameObject* rock = Box("Rock", {20, 0, 0}, {1, 1, 1});
+    std::vector<std::string> rockLog;
+    rock->AddComponent<ContactLog>(&rockLog);
+    GameObject* otherZone = Box("OtherZone", {20, 0, 0.2f}, {1, 1, 1}, true);
+    Fixed();
+    rock->transform()->SetPosition({0, 0, 0});
+    Fixed(2);
+    EXPECT_TRUE(zoneLog.empty());
+    EXPECT_TRUE(rockLog.empty());
+    (void)otherZone;
+    // A character controller counts as a mover.
+    CharacterController* cc = Mover({0, -1, 0});
+    std::vector<std::string> ccLog;
+    cc->gameObject()->AddComponent<ContactLog>(&ccLog);
+    Fixed();
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Mover"}));
+    EXPECT_EQ(ccLog, (std::vector<std::string>{"Enter:Zone"}));
+}
+
+TEST_F(TriggerTest, ChildColliderOfABodyReportsToTheBodyObjectToo) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 10, 0});
+    cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    std::vector<std::string> cartLog, wheelLog;
+    cart->AddComponent<ContactLog>(&cartLog);
+    GameObject* wheel = GameObject::Create("Wheel", cart->transform());
+    wheel->transform()->SetLocalPosition({1, 0, 0});
+    wheel->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    wheel->AddComponent<ContactLog>(&wheelLog);
+    Fixed();
+    EXPECT_EQ(wheel->GetComponent<Collider>()->attachedRigidbody(), cart->GetComponent<Rigidbody>());
+    cart->transform()->SetPosition({-1, 0, 0});
+    Fixed();
+    EXPECT_EQ(cartLog, (std::vector<std::string>{"Enter:Zone"}));
+    EXPECT_EQ(wheelLog, (std::vector<std::string>{"Enter:Zone"}));
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Wheel"}));
+}
+
+TEST_F(TriggerTest, DisabledComponentsStillHearContacts) {
+    // So that a script can switch itself on in response.
+    zone->GetComponent<ContactLog>()->SetEnabled(false);
+    MoveBall({0, 0, 0});
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+}
+
+TEST_F(TriggerTest, BodyTriggersMeetStaticMeshesAndTerrain) {
+    // A bolt-like body trigger (sphere or box) lowered onto a flat mesh and onto a height field.
+    GameObject* mesh = GameObject::Create("Mesh");
+    mesh->transform()->SetPosition({-20, 0, 0});  // clear of the fixture's zone
+    mesh->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    GameObject* land = GameObject::Create("Land");
+    land->transform()->SetPosition({20, 0, -5});
+    land->AddComponent<TerrainCollider>()->SetHeights(2, 2, {0, 0, 0, 0}, {10, 1, 10});
+    struct Case {
+        bool sphere;
+        float x;
+        const char* ground;
+    };
+    for (Case c : {Case{true, -20, "Mesh"}, Case{false, -20, "Mesh"}, Case{true, 25, "Land"}, Case{false, 25, "Land"}}) {
+        SCOPED_TRACE(testing::Message() << c.ground << (c.sphere ? " sphere" : " box"));
+        GameObject* bolt = c.sphere ? Sphere("Bolt", {c.x, 2, 0}, 0.5f, true) : Box("Bolt", {c.x, 2, 0}, {1, 1, 1}, true);
+        bolt->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        std::vector<std::string> log;
+        bolt->AddComponent<ContactLog>(&log);
+        Fixed();
+        bolt->transform()->SetPosition({c.x, 0.6f, 0});
+        Fixed();
+        EXPECT_TRUE(log.empty());
+        bolt->transform()->SetPosition({c.x, 0.4f, 0});
+        Fixed();
+        bolt->transform()->SetPosition({c.x, 3, 0});
+        Fixed();
+        EXPECT_EQ(log, (std::vector<std::string>{std::string("Enter:") + c.ground, std::string("Exit:") + c.ground}));
+        Object::DestroyImmediate(bolt);
+    }
+}
+
+TEST_F(TriggerTest, ObjectDestroyedInACallbackGetsNoMoreEvents) {
+    zone->AddComponent<Destroyer>();
+    Ref<GameObject> ref(ball);
+    MoveBall({0, 0, 0});
+    Fixed(3);
+    EXPECT_FALSE(ref);
+    // The zone's own logger may have run before or after the destroyer; nothing follows the enter.
+    for (const std::string& e : zoneLog) EXPECT_EQ(e, "Enter:Ball");
+    EXPECT_LE(zoneLog.size(), 1u);
+}
+
+TEST_F(TriggerTest, TriggerSizeChangesAtRunTime) {
+    MoveBall({3, 0, 0});
+    EXPECT_TRUE(zoneLog.empty());
+    zone->GetComponent<BoxCollider>()->SetSize({6, 6, 6});
+    Fixed();
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+    zone->GetComponent<BoxCollider>()->SetCenter({-5, 0, 0});
+    Fixed();
+    EXPECT_EQ(zoneLog.back(), "Exit:Ball");
+}
+
+TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
+    ball->SetLayer(8);
+    zone->SetLayer(9);
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    MoveBall({0, 0, 0});
+    EXPECT_TRUE(zoneLog.empty());
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Fixed();
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+}
+
+}  // namespace physicstest
