@@ -104,28 +104,48 @@ std::vector<Scene*> Application::LoadedScenes() const {
     return out;
 }
 
-Application::HookId Application::AddHook(Phase phase, std::function<void()> fn, int order) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    Hook h{nextHook_++, order, std::move(fn)};
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& x) { return o < x.order; });
+namespace {
+void InsertHook(std::vector<Application::Hook>& list, Application::Hook h) {
+    auto it = std::upper_bound(list.begin(), list.end(), h.order,
+                               [](int o, const Application::Hook& x) { return o < x.order; });
     list.insert(it, std::move(h));
-    return h.id;
+}
+}  // namespace
+
+Application::HookId Application::AddHook(Phase phase, std::function<void()> fn, int order) {
+    Hook h{nextHook_++, order, std::move(fn), false};
+    HookId id = h.id;
+    // While hooks run, new ones wait so the running list keeps its indices.
+    if (runningHooks_ > 0)
+        addedHooks_.emplace_back(static_cast<int>(phase), std::move(h));
+    else
+        InsertHook(hooks_[static_cast<int>(phase)], std::move(h));
+    return id;
 }
 
 void Application::RemoveHook(HookId id) {
+    // Marked, not cleared: the hook may be the one running.
     for (auto& list : hooks_)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h.id == id) h.removed = true;
+    for (auto& [p, h] : addedHooks_)
+        if (h.id == id) h.removed = true;
 }
 
 void Application::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
+    ++runningHooks_;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].fn) continue;
-        auto fn = list[i].fn;  // the hook may add hooks
-        Guarded("engine hook", nullptr, fn);
+        if (list[i].removed || !list[i].fn) continue;
+        Guarded("engine hook", nullptr, list[i].fn);
     }
-    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    --runningHooks_;
+    if (runningHooks_ == 0) {
+        for (auto& l : hooks_) std::erase_if(l, [](const Hook& h) { return h.removed; });
+        for (auto& [phase, h] : addedHooks_)
+            if (!h.removed) InsertHook(hooks_[phase], std::move(h));
+        addedHooks_.clear();
+    }
 }
 
 std::size_t Application::UpdateListSize() const { return lists_[0].items.size() + lists_[0].added.size(); }

@@ -77,6 +77,12 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     using HookId = int;
+    struct Hook {
+        HookId id;
+        int order;
+        std::function<void()> fn;
+        bool removed = false;
+    };
     HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(HookId id);
 
@@ -118,7 +124,6 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct Hook { HookId id; int order; std::function<void()> fn; };
     struct UpdateList {
         std::vector<Component*> items;
         std::vector<Component*> added;
@@ -142,6 +147,8 @@ private:
     int pendingScene_ = -1;
 
     std::vector<Hook> hooks_[8];
+    std::vector<std::pair<int, Hook>> addedHooks_;  // added while a phase's hooks run
+    int runningHooks_ = 0;
     HookId nextHook_ = 1;
     UpdateList lists_[3];
     std::vector<Component*> pendingStart_;

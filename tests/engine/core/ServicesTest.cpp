@@ -70,3 +70,25 @@ TEST_F(ServicesTest, WallClockCanBePinnedAndAdvanced) {
     EXPECT_DOUBLE_EQ(WallClock::NowSeconds(), 1'000'002.5);
     EXPECT_DOUBLE_EQ(WallClock::UnbiasedSeconds(), u + 2.5);
 }
+
+TEST_F(ServicesTest, HooksAddedOrRemovedWhileRunningKeepTheirOrder) {
+    std::vector<std::string> calls;
+    Application::HookId self = 0;
+    bool added = false;
+    app.AddHook(Phase::Tween, [&] {
+        calls.push_back("b");
+        if (!added) {
+            added = true;
+            app.AddHook(Phase::Tween, [&] { calls.push_back("a"); }, -10);  // sorts before the running one
+        }
+    });
+    self = app.AddHook(Phase::Tween, [&] {
+        calls.push_back("c");
+        app.RemoveHook(self);  // removing itself while it runs
+    }, 5);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+}

@@ -1,0 +1,40 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
+bool Button::Tap() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return false;
+    RectTransform* rt = GetComponent<RectTransform>();
+    EventSystem* events = EventSystem::current();
+    if (!rt || !events) return false;
+    rt->SyncChain();
+    const Rect r = rt->rect();
+    const Vector3 centre = rt->transform()->TransformPoint({r.center().x, r.center().y, 0.0f});
+    const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
+    // The click handler nearest the topmost hit must be this button, not one above it.
+    GameObject* hit = events->RaycastTop(screen);
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        for (const auto& c : go->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(c.get())) {
+                if (go != gameObject()) return false;
+                onClick.Invoke();
+                return true;
+            }
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a UI tree (with a RectTransform on the same object). An overlay root canvas covers
+// the screen: its world units are screen pixels divided by the scale factor, which a CanvasScaler
+// on the same object computes from the screen size. A canvas inside another draws with it, unless
+// it overrides the sorting; a disabled canvas hides its subtree from drawing and from pointers.
+class Canvas : public Component {
+public:
+    ~Canvas() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode m) { renderMode_ = m; }
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* c) { worldCamera_ = c; }
+    float planeDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float d) { planeDistance_ = d; }
+
+    // Higher draws later (on top). Nested canvases use it only with overrideSorting.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    // The root canvas's scale (from its CanvasScaler, else the value set here).
+    float scaleFactor() const;
+    void SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // The camera pointer events go through; null for overlay canvases.
+    Camera* eventCamera() const;
+    // The sorting order this canvas draws at (its own, or that of the canvas it draws with).
+    int renderOrder() const;
+
+    // Fits a root canvas to the screen (done every frame by the UI system).
+    void UpdateRootRect();
+    // Enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& allCanvases();
+    // Brings every canvas's rectangles and layouts up to date now.
+    static void ForceUpdateCanvases();
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100.0f;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+float CanvasScaler::ComputeScaleFactor(int w, int h, float dpi) const {
+    float s = 1.0f;
+    switch (uiScaleMode_) {
+        case ScaleMode::ConstantPixelSize: s = scaleFactor_; break;
+        case ScaleMode::ScaleWithScreenSize: {
+            if (referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) break;
+            // Blend in log space, so that halving one side and doubling the other cancel out.
+            const float logW = std::log2(static_cast<float>(w) / referenceResolution_.x);
+            const float logH = std::log2(static_cast<float>(h) / referenceResolution_.y);
+            s = std::exp2(Mathf::Lerp(logW, logH, matchWidthOrHeight_));
+            break;
+        }
+        case ScaleMode::ConstantPhysicalSize: s = physicalDpi_ > 0.0f ? dpi / physicalDpi_ : 1.0f; break;
+    }
+    return s > 0.0f && std::isfinite(s) ? s : 1.0f;
+}
+
+}  // namespace engine

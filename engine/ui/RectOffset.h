@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    constexpr int horizontal() const { return left + right; }
+    constexpr int vertical() const { return top + bottom; }
+};
+
+}  // namespace engine

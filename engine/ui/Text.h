@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// A UI label. With supportRichText, tags in the text style runs of it (see RichText).
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s < 0 ? 0 : s; }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on) { richText_ = on; }
+    const std::string& font() const { return font_; }  // a name the desktop renderer resolves
+    void SetFont(const std::string& v) { font_ = v; }
+
+    // What the renderer draws, with this text's colour, size and style as the base.
+    std::vector<TextRun> GetRuns() const;
+    // The text without tags.
+    std::string GetPlainText() const;
+
+    // From the measuring function when the desktop has set one, else an estimate of half the
+    // font size per character and one font size per line.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    using Measurer = std::function<Vector2(const Text&)>;
+    static void SetMeasurer(Measurer m);
+
+private:
+    Vector2 Measure() const;
+    std::string text_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1.0f;
+    bool richText_ = true;
+    std::string font_;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiTestBase.h"
+
+using namespace engine;
+
+class RectTransformTest : public UiTestBase {};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
+    Canvas* canvas = MakeCanvas();
+    Step();
+    auto* root = canvas->GetComponent<RectTransform>();
+    EXPECT_EQ(root->rect(), Rect(-640, -360, 1280, 720));
+
+    RectTransform* rt = MakeRect(canvas, "Box", {0, 0}, {200, 100});
+    rt->SetAnchors({1, 1}, {1, 1});  // top right corner of the screen
+    rt->SetPivot({1, 1});
+    rt->SetAnchoredPosition({-10, -20});
+    std::array<Vector3, 4> c;
+    rt->GetWorldCorners(c);
+    EXPECT_EQ(c[0], Vector3(1280 - 210, 720 - 120, 0));  // lower left
+    EXPECT_EQ(c[2], Vector3(1270, 700, 0));                // upper right
+    EXPECT_EQ(rt->rect(), Rect(-200, -100, 200, 100));
+    EXPECT_EQ(rt->offsetMin(), Vector2(-210, -120));
+    EXPECT_EQ(rt->offsetMax(), Vector2(-10, -20));
+
+    // Stretched along x with 50 units of margin each side.
+    RectTransform* bar = MakeRect(canvas, "Bar", {0, 0}, {-100, 40});
+    bar->SetAnchors({0, 0}, {1, 0});
+    bar->SetAnchoredPosition({0, 30});
+    EXPECT_EQ(bar->rect().width, 1180.0f);
+
+    // A new screen size keeps anchored positions and moves the world positions with the anchors.
+    Screen::SetResolution(800, 600);
+    Step();
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-10, -20));
+    rt->GetWorldCorners(c);
+    EXPECT_EQ(c[2], Vector3(790, 580, 0));
+    EXPECT_EQ(bar->rect().width, 700.0f);
+    bar->GetWorldCorners(c);
+    EXPECT_EQ(c[0], Vector3(50, 10, 0));
+}
+
+TEST_F(RectTransformTest, SetOffsetsAndSizeWithAnchors) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect(canvas, "Box", {0, 0}, {100, 100});
+    rt->SetOffsetMin({-60, -40});
+    EXPECT_EQ(rt->sizeDelta(), Vector2(110, 90));
+    EXPECT_EQ(rt->offsetMin(), Vector2(-60, -40));
+    EXPECT_EQ(rt->offsetMax(), Vector2(50, 50));
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+    EXPECT_EQ(rt->rect().width, 300.0f);
+    EXPECT_EQ(rt->sizeDelta().x, 300.0f - 1280.0f);
+}
+
+TEST_F(RectTransformTest, ScreenPointsToLocalPointsAndBack) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect(canvas, "Turned", {100, 50}, {200, 100});
+    rt->transform()->SetLocalScale({2, 2, 1});
+    rt->transform()->SetLocalEulerAngles({0, 0, 90});
+    Step();
+    for (const Vector2 local : {Vector2(0, 0), Vector2(90, -40), Vector2(-100, 50)}) {
+        const Vector3 world = rt->transform()->TransformPoint({local.x, local.y, 0});
+        Vector2 back;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {world.x, world.y}, nullptr, back));
+        EXPECT_LT((back - local).magnitude(), 1e-3f);
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {world.x, world.y}));
+    }
+    // Turned a quarter and doubled: the rectangle is 200 wide and 400 high on screen.
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {740 + 90, 410}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {740 + 150, 410}));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {740, 410 + 190}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(nullptr, {0, 0}));
+}
+
+TEST_F(RectTransformTest, CanvasScalerFollowsTheScreen) {
+    struct Case { int w, h; float match; float scale; };
+    const Case cases[] = {
+        {1920, 1080, 0.0f, 1.5f},  // follows the width of a 1280 x 720 reference
+        {1280, 1440, 1.0f, 2.0f},  // follows the height
+        {2560, 720, 0.5f, std::sqrt(2.0f)},
+        {640, 1440, 0.5f, 1.0f},   // halving one side and doubling the other cancel out
+    };
+    for (const Case& c : cases) {
+        Screen::SetResolution(c.w, c.h);
+        Canvas* canvas = MakeCanvas();
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1280, 720});
+        scaler->SetMatchWidthOrHeight(c.match);
+        Step();
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
+        const Rect r = canvas->GetComponent<RectTransform>()->rect();
+        EXPECT_NEAR(r.width * c.scale, static_cast<float>(c.w), 1e-2f);
+        EXPECT_NEAR(r.height * c.scale, static_cast<float>(c.h), 1e-2f);
+        // A corner-anchored child lands on the screen's corner whatever the scale.
+        RectTransform* corner = MakeRect(canvas, "Corner", {0, 0}, {10, 10});
+        corner->SetAnchors({1, 1}, {1, 1});
+        corner->SetPivot({1, 1});
+        std::array<Vector3, 4> w;
+        corner->GetWorldCorners(w);
+        EXPECT_NEAR(w[2].x, static_cast<float>(c.w), 1e-2f);
+        EXPECT_NEAR(w[2].y, static_cast<float>(c.h), 1e-2f);
+        Object::DestroyImmediate(canvas->gameObject());
+    }
+}
+
+TEST_F(RectTransformTest, CanvasGroupAlphaMultipliesThroughTheTree) {
+    Canvas* canvas = MakeCanvas();
+    Image* panel = MakeImage(canvas, "Panel", {0, 0}, {400, 400});
+    Image* inner = MakeImage(panel, "Inner", {0, 0}, {100, 100});
+    Image* own = MakeImage(inner, "Own", {0, 0}, {50, 50});
+    panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    inner->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    auto* ownGroup = own->gameObject()->AddComponent<CanvasGroup>();
+    ownGroup->SetAlpha(0.8f);
+    Step();
+    auto alphaOf = [](const Graphic* g) {
+        for (const UiDrawItem& it : UiSystem::Current()->drawList())
+            if (it.graphic.get() == g) return it.alpha;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alphaOf(panel), 0.5f);
+    EXPECT_FLOAT_EQ(alphaOf(inner), 0.25f);
+    EXPECT_FLOAT_EQ(alphaOf(own), 0.2f);
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(own->gameObject()), 0.2f);
+
+    ownGroup->SetIgnoreParentGroups(true);
+    inner->GetComponent<CanvasGroup>()->SetEnabled(false);  // a disabled group has no effect
+    Step();
+    EXPECT_FLOAT_EQ(alphaOf(inner), 0.5f);
+    EXPECT_FLOAT_EQ(alphaOf(own), 0.8f);
+    EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(own->gameObject()), 0.8f);
+    ownGroup->SetAlpha(7);
+    EXPECT_EQ(ownGroup->alpha(), 1.0f);  // clamped
+
+    // Drawing order: parents before children, later siblings after earlier ones.
+    Image* last = MakeImage(canvas, "Last", {0, 0}, {10, 10});
+    Step();
+    const auto& list = UiSystem::Current()->drawList();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].graphic.get(), panel);
+    EXPECT_EQ(list[2].graphic.get(), own);
+    EXPECT_EQ(list[3].graphic.get(), last);
+}
+
+TEST_F(RectTransformTest, TransformWritesAndReparentingKeepTheirMeaning) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* corner = MakeRect(canvas, "Corner", {0, 0}, {300, 200});
+    corner->SetAnchors({0, 0}, {0, 0});
+    corner->SetPivot({0, 0});
+    corner->SetAnchoredPosition({10, 10});
+    RectTransform* icon = MakeRect(canvas, "Icon", {50, 0}, {20, 20});
+
+    // Moving the Transform (as a tween of the local position does) moves the anchored position.
+    icon->transform()->SetLocalPosition(icon->transform()->localPosition() + Vector3(0, 30, 0));
+    EXPECT_EQ(icon->anchoredPosition(), Vector2(50, 30));
+
+    // Under a new parent the anchored position stays, now relative to the new parent's anchors.
+    icon->transform()->SetParent(corner->transform(), false);
+    Step();
+    EXPECT_EQ(icon->anchoredPosition(), Vector2(50, 30));
+    std::array<Vector3, 4> c;
+    icon->GetWorldCorners(c);
+    // The centre anchor of the corner box is at (10 + 150, 10 + 100) on screen.
+    EXPECT_EQ((c[0] + c[2]) * 0.5f, Vector3(160 + 50, 110 + 30, 0));
+}
