@@ -1,0 +1,10 @@
+#include "packages/core/Process/Sample/CountDownProcessPause.h"
+
+namespace Ostrel::Core {
+
+void CountDownProcessPause::Update(float dt) {
+    if (kIsIOS && isPaused) return;
+    CountDownProcess::Update(dt);
+}
+
+}  // namespace Ostrel::Core
