@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "content/scenes/ContentScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
@@ -22,12 +23,6 @@
 namespace {
 std::atomic<bool> g_stop{false};
 extern "C" void OnSignal(int) { g_stop = true; }
-
-void RegisterDefaultScenes() {
-    // An empty loading scene until the game's scenes are built.
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0)
-        engine::SceneManager::Register(0, "Loading", [](engine::Scene&) {});
-}
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -66,6 +61,7 @@ int RunGame(const Options& o) {
         d.width = o.width;
         d.height = o.height;
         d.fullscreen = o.fullscreen;
+        d.mute = o.mute;
         d.screenshot = o.screenshot;
         d.frames = o.frames;
         d.seconds = o.seconds;
@@ -76,7 +72,7 @@ int RunGame(const Options& o) {
         }
     }
 #endif
-    RegisterDefaultScenes();
+    content::RegisterScenes();
     app.LoadSceneNow(0);
 
     auto start = std::chrono::steady_clock::now();

@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libsdl2-dev libepoxy-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libfmt-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 mesa-utils fonts-dejavu-core
 )
 
 missing=()

@@ -15,7 +15,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/desktop/Png.h"
+#include "engine/desktop/SdlAudioOutput.h"
+#include "engine/render/Screen.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/DeviceInfo.h"
 
 namespace engine {
 
@@ -28,6 +33,8 @@ bool HasDisplay() {
 DesktopHost::DesktopHost() = default;
 
 DesktopHost::~DesktopHost() {
+    if (gl_ && window_) SDL_GL_MakeCurrent(window_, gl_);
+    scene_.reset();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -76,6 +83,9 @@ bool DesktopHost::Open(const DesktopOptions& o, std::string& error) {
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
+    ui_.Init();
+    if (!scene_->Init(error)) return false;
+    SyncScreen();
     return true;
 }
 
@@ -91,6 +101,37 @@ int DesktopHost::drawableHeight() const {
     return h;
 }
 
+void DesktopHost::SyncScreen() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Screen::SetResolution(w, h);
+    DeviceInfo::SetScreenSize(w, h);
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        Screen::SetDpi(ddpi);
+        DeviceInfo::SetScreenDensity(ddpi / 160.0f);
+    }
+    input_.SetWindowSize(w, h);
+}
+
+void DesktopHost::DrawAdOverlay(int width, int height) {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    for (const auto& v : AdMediationSdk::adViews()) {
+        if (!v.visible) continue;
+        ImVec2 a(v.rect.x, v.rect.y), b(v.rect.x + v.rect.width, v.rect.y + v.rect.height);
+        dl->AddRectFilled(a, b, IM_COL32(60, 60, 60, 230));
+        dl->AddRect(a, b, IM_COL32(220, 220, 220, 255));
+        dl->AddText(ImVec2(a.x + 6, a.y + 4), IM_COL32(255, 255, 255, 255), v.format == AdFormat::Banner ? "banner" : "medium rectangle");
+    }
+    FullscreenAdState f = AdMediationSdk::fullscreen();
+    if (!f.showing) return;
+    dl->AddRectFilled(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)), IM_COL32(10, 10, 20, 235));
+    char line[128];
+    std::snprintf(line, sizeof line, "Advertisement (%s) - closes in %.0f s", f.placement.c_str(), f.secondsLeft + 0.49);
+    ImVec2 s = ImGui::CalcTextSize(line);
+    dl->AddText(ImVec2((width - s.x) * 0.5f, (height - s.y) * 0.5f), IM_COL32(255, 255, 255, 255), line);
+}
+
 bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -100,6 +141,9 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SyncScreen();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     app.SetFocused(false);
                     app.SetPaused(true);
@@ -160,7 +204,7 @@ void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
 }
 
 bool DesktopHost::SaveScreenshot(const std::string& path, std::string& error) {
-    Image img;
+    PixelImage img;
     img.width = drawableWidth();
     img.height = drawableHeight();
     img.rgba.resize(std::size_t(img.width) * img.height * 4);
@@ -181,12 +225,21 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
     double unscaled = 0;
     float frameMs = 0;
     bool fixedStep = !options_.screenshot.empty();  // screenshots are deterministic
+    if (!options_.mute) {
+        auto out = std::make_unique<SdlAudioOutput>();
+        if (out->open()) app.GetSubsystem<AudioSystem>().SetOutput(std::move(out));
+    }
     for (;;) {
         SDL_Event e;
         bool quit = false;
         while (SDL_PollEvent(&e)) {
             if (imgui_) ImGui_ImplSDL2_ProcessEvent(&e);
             if (onEvent) onEvent(e);
+            // Keys and clicks the debug panel takes do not reach the game.
+            bool captured = imgui_ && showDebug_ &&
+                            ((ImGui::GetIO().WantCaptureMouse && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) ||
+                             (ImGui::GetIO().WantCaptureKeyboard && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)));
+            if (!captured) input_.Handle(FromSdl(e));
             if (!HandleEvent(app, e)) quit = true;
         }
         if (stop || quit || app.quitRequested()) break;
@@ -202,6 +255,7 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
+        input_.FrameBegin();
         if (onFrameBegin) onFrameBegin(dt);
         auto t0 = clock::now();
         app.Step(dt);
@@ -210,13 +264,18 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
 
         int w = drawableWidth(), h = drawableHeight();
         glViewport(0, 0, w, h);
-        glClearColor(0.45f, 0.62f, 0.80f, 1);
+        glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        int sw = 0, sh = 0;
+        SDL_GetWindowSize(window_, &sw, &sh);
+        scene_->Render(w, h, sw, sh);
         if (onRender) onRender(w, h);
         if (imgui_) {
             ImGui_ImplOpenGL3_NewFrame();
             ImGui_ImplSDL2_NewFrame();
             ImGui::NewFrame();
+            ui_.Draw(sw, sh, scene_->texts());
+            DrawAdOverlay(sw, sh);
             if (showDebug_) DrawDebugPanel(app, frameMs);
             ImGui::Render();
             ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -3,8 +3,13 @@
 // clock, application pause/quit from window events, the debug panel, and screenshots.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/desktop/InputMapper.h"
+#include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/UiRenderer.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -18,6 +23,7 @@ struct DesktopOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Emberwood";
+    bool mute = false;
     std::string screenshot;             // write a PNG after the last frame
     std::optional<long long> frames;    // quit after this many frames
     std::optional<double> seconds;      // quit after this much unscaled time
@@ -49,10 +55,13 @@ public:
     int drawableWidth() const;
     int drawableHeight() const;
     bool debugPanelVisible() const { return showDebug_; }
+    const SceneRenderer& scene() const { return *scene_; }
 
 private:
     bool HandleEvent(Application& app, const SDL_Event& e);  // false: quit
     void DrawDebugPanel(Application& app, float frameMs);
+    void DrawAdOverlay(int width, int height);
+    void SyncScreen();
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     DesktopOptions options_;
@@ -61,6 +70,9 @@ private:
     bool imgui_ = false;
     bool showDebug_ = false;
     bool minimized_ = false;
+    std::unique_ptr<SceneRenderer> scene_ = std::make_unique<SceneRenderer>();  // goes before the GL context
+    UiRenderer ui_;
+    InputMapper input_;
 };
 
 // True when an X11 or Wayland display is reachable.

@@ -40,7 +40,7 @@ void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
 constexpr std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, const Image& img, std::string& error) {
+bool WritePng(const std::filesystem::path& path, const PixelImage& img, std::string& error) {
     if (img.width <= 0 || img.height <= 0 || img.rgba.size() != std::size_t(img.width) * img.height * 4) {
         error = "bad image size";
         return false;
@@ -93,7 +93,7 @@ bool WritePng(const std::filesystem::path& path, const Image& img, std::string& 
     return true;
 }
 
-bool ReadPng(const std::filesystem::path& path, Image& img, std::string& error) {
+bool ReadPng(const std::filesystem::path& path, PixelImage& img, std::string& error) {
     std::ifstream f(path, std::ios::binary);
     std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (d.size() < 8 || std::memcmp(d.data(), kSignature, 8) != 0) {

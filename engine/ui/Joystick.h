@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

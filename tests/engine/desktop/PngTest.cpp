@@ -7,7 +7,7 @@
 using namespace engine;
 
 TEST(PngTest, RoundTripsPixelsAcrossSeveralBlocks) {
-    Image img;
+    PixelImage img;
     img.width = 300;  // rows of 1201 bytes: several stored blocks of at most 65535
     img.height = 120;
     img.rgba.resize(std::size_t(img.width) * img.height * 4);
@@ -15,7 +15,7 @@ TEST(PngTest, RoundTripsPixelsAcrossSeveralBlocks) {
     auto path = std::filesystem::temp_directory_path() / "emberwood-png-test.png";
     std::string error;
     ASSERT_TRUE(WritePng(path, img, error)) << error;
-    Image back;
+    PixelImage back;
     ASSERT_TRUE(ReadPng(path, back, error)) << error;
     EXPECT_EQ(back.width, img.width);
     EXPECT_EQ(back.height, img.height);
@@ -25,11 +25,11 @@ TEST(PngTest, RoundTripsPixelsAcrossSeveralBlocks) {
 
 TEST(PngTest, RejectsBadInput) {
     std::string error;
-    Image empty;
+    PixelImage empty;
     EXPECT_FALSE(WritePng("/tmp/never.png", empty, error));
     auto path = std::filesystem::temp_directory_path() / "emberwood-not-png.png";
     { std::FILE* f = std::fopen(path.c_str(), "wb"); std::fputs("hello", f); std::fclose(f); }
-    Image out;
+    PixelImage out;
     EXPECT_FALSE(ReadPng(path, out, error));
     EXPECT_EQ(error, "not a PNG file");
     std::filesystem::remove(path);

@@ -1,0 +1,187 @@
+#include "engine/desktop/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+
+const GpuMesh* SceneRenderer::Upload(const Mesh& mesh) {
+    std::vector<std::uint32_t> indices;
+    for (int s = 0; s < std::max(1, mesh.subMeshCount()); ++s)
+        for (int i : mesh.GetTriangles(s)) indices.push_back(static_cast<std::uint32_t>(i));
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&mesh)) + ":" + std::to_string(mesh.vertexCount()) +
+                      ":" + std::to_string(indices.size());
+    if (const GpuMesh* m = gl_.FindMesh(key)) return m;
+    MeshData d;
+    d.vertices = mesh.vertices();
+    d.normals = mesh.normals();
+    d.colors = mesh.colors();
+    d.indices = std::move(indices);
+    return gl_.Mesh(key, d);
+}
+
+namespace {
+Color MaterialColor(const Renderer& r) {
+    auto m = r.sharedMaterial();
+    return m && m->HasProperty("_Color") ? m->color() : Color::white();
+}
+bool FindOutline(const Renderer& r, Color& color, float& width) {
+    for (const auto& m : r.sharedMaterials()) {
+        if (!m) continue;
+        if (m->name().find("OutlineFill") != std::string::npos || m->shader().find("OutlineFill") != std::string::npos) {
+            color = m->HasProperty("_OutlineColor") ? m->GetColor("_OutlineColor") : Color::white();
+            width = m->HasProperty("_OutlineWidth") ? m->GetFloat("_OutlineWidth") : 2.0f;
+            return width > 0;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
+    opaque_.clear();
+    transparent_.clear();
+    lights_.clear();
+    quads_.clear();
+    lines_.clear();
+    texts_.clear();
+    drawn_ = 0;
+
+    Camera* cam = Camera::main();
+    if (!cam) {
+        for (Camera* c : RenderRegistry::cameras())
+            if (c && c->isActiveAndEnabled()) {
+                cam = c;
+                break;
+            }
+    }
+    FrameSettings f;
+    if (auto sky = RenderSettings::skybox()) {
+        f.skyExposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : 1.0f;
+        if (sky->HasProperty("_SkyTint")) f.skyTop = sky->GetColor("_SkyTint");
+        if (sky->HasProperty("_GroundColor")) f.skyHorizon = sky->GetColor("_GroundColor");
+    } else if (cam) {
+        f.skyTop = f.skyHorizon = cam->backgroundColor();
+    }
+    Color amb = RenderSettings::ambientLight();
+    float ai = RenderSettings::ambientIntensity();
+    f.ambient = Color(amb.r * ai, amb.g * ai, amb.b * ai, 1);
+    if (RenderSettings::fog()) {
+        f.fogMode = static_cast<int>(RenderSettings::fogMode());
+        f.fogColor = RenderSettings::fogColor();
+        f.fogDensity = RenderSettings::fogDensity();
+        f.fogStart = RenderSettings::fogStartDistance();
+        f.fogEnd = RenderSettings::fogEndDistance();
+    }
+    if (!cam) {
+        gl_.Render(f, opaque_, transparent_, lights_, quads_, lines_, pw, ph);
+        return;
+    }
+    f.view = cam->worldToCameraMatrix();
+    f.projection = cam->projectionMatrix();
+    f.cameraPosition = cam->transform()->position();
+    auto planes = GeometryUtility::CalculateFrustumPlanes(cam);
+
+    for (Light* l : RenderRegistry::lights()) {
+        if (!l || !l->isActiveAndEnabled() || l->intensity() <= 0) continue;
+        LightItem li;
+        li.type = l->type() == LightType::Directional ? LightItem::Directional
+                  : l->type() == LightType::Spot      ? LightItem::Spot
+                                                      : LightItem::Point;
+        li.position = l->transform()->position();
+        li.direction = l->transform()->forward();
+        li.color = l->color();
+        li.intensity = l->intensity();
+        li.range = l->range();
+        li.spotAngle = l->spotAngle();
+        // The sun first: the shader takes eight lights at most.
+        if (li.type == LightItem::Directional)
+            lights_.insert(lights_.begin(), li);
+        else
+            lights_.push_back(li);
+    }
+
+    for (Renderer* r : RenderRegistry::renderers()) {
+        if (!r || !r->isActiveAndEnabled()) continue;
+        bool visible = GeometryUtility::TestPlanesAABB(planes, r->bounds());
+        r->SetIsVisible(visible);
+        if (!visible) continue;
+        ++drawn_;
+        Transform* t = r->transform();
+        if (auto* shadow = dynamic_cast<BlobShadow*>(r)) {
+            Color c = shadow->color();
+            c.a *= shadow->opacity();
+            Vector3 p = t->position();
+            p.y += shadow->groundOffset();
+            quads_.push_back({p, shadow->diameter(), c, true, true});
+        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+            const auto& ps = line->positions();
+            for (std::size_t i = 1; i < ps.size(); ++i) {
+                Vector3 a = line->useWorldSpace() ? ps[i - 1] : t->TransformPoint(ps[i - 1]);
+                Vector3 b = line->useWorldSpace() ? ps[i] : t->TransformPoint(ps[i]);
+                lines_.push_back({a, b, line->startColor()});
+            }
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+            for (int i = 1; i < trail->positionCount(); ++i)
+                lines_.push_back({trail->GetPosition(i - 1), trail->GetPosition(i), trail->startColor()});
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+            Vector2 s = sprite->size();
+            quads_.push_back({t->position(), std::max(s.x, s.y), sprite->color(), false, false});
+        } else if (auto* text = dynamic_cast<TextMesh*>(r)) {
+            Vector3 sp = cam->WorldToScreenPoint(t->position());
+            if (sp.z > 0) {
+                float size = (text->fontSize() > 0 ? static_cast<float>(text->fontSize()) : 16.0f) * text->characterSize();
+                texts_.push_back({Vector2(sp.x, static_cast<float>(sh) - sp.y), text->text(), text->color(), size});
+            }
+        } else if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            auto* filter = mr->GetComponent<MeshFilter>();
+            if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) continue;
+            DrawItem d;
+            d.mesh = Upload(*filter->sharedMesh());
+            d.model = t->localToWorldMatrix();
+            d.color = MaterialColor(*mr);
+            auto mat = mr->sharedMaterial();
+            d.unlit = mat && mat->shader().find("Unlit") != std::string::npos;
+            Color oc;
+            float ow = 0;
+            if (FindOutline(*mr, oc, ow)) {
+                d.outline = true;
+                d.outlineColor = oc;
+                d.outlineWidth = ow * 0.01f;
+            }
+            bool transparent = d.color.a < 0.999f || (mat && mat->renderQueue() >= 3000);
+            (transparent ? transparent_ : opaque_).push_back(d);
+        }
+    }
+    // Far to near, so blending composes.
+    std::sort(transparent_.begin(), transparent_.end(), [&](const DrawItem& a, const DrawItem& b) {
+        return (a.model.GetPosition() - f.cameraPosition).sqrMagnitude() > (b.model.GetPosition() - f.cameraPosition).sqrMagnitude();
+    });
+
+    for (ParticleSystem* ps : RenderRegistry::particleSystems()) {
+        if (!ps || !ps->isActiveAndEnabled()) continue;
+        bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        for (const Particle& p : ps->particles())
+            quads_.push_back({local ? ps->transform()->TransformPoint(p.position) : p.position, p.size, p.color, false, true});
+    }
+    (void)sw;
+    gl_.Render(f, opaque_, transparent_, lights_, quads_, lines_, pw, ph);
+}
+
+}  // namespace engine

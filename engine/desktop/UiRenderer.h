@@ -1,0 +1,26 @@
+#pragma once
+// Draws the canvas UI (UiSystem's draw list, back to front) and 3D texts with Dear ImGui's draw
+// lists: rects, images with fill, rich text runs, group alpha and clip rectangles. Sprites are
+// names without pixels here, so images draw as their colour.
+#include <string>
+#include <vector>
+
+#include "engine/desktop/SceneRenderer.h"
+
+struct ImFont;
+
+namespace engine {
+
+class UiRenderer {
+public:
+    // Loads the UI font into ImGui's atlas (call before the first ImGui frame) and installs the
+    // text measurer the layout uses.
+    void Init();
+    // Inside an ImGui frame; screenHeight turns the engine's y-up screen into ImGui's y-down.
+    void Draw(int screenWidth, int screenHeight, const std::vector<WorldText>& worldTexts);
+
+private:
+    ImFont* font_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+// Renders a small sample scene in a real window (under Xvfb in CI) and checks the picture.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/desktop/DesktopHost.h"
+#include "engine/desktop/Png.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class WindowTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        if (!HasDisplay()) GTEST_SKIP() << "no display (the CI runs this under Xvfb)";
+    }
+
+    static MeshRenderer* Primitive(const char* name, PrimitiveType type, Vector3 pos, Vector3 scale, Color color) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(pos);
+        g->transform()->SetLocalScale(scale);
+        g->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(type));
+        auto* r = g->AddComponent<MeshRenderer>();
+        auto m = std::make_shared<Material>();
+        m->SetColor("_Color", color);
+        r->SetSharedMaterial(m);
+        return r;
+    }
+
+    void BuildSample() {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 3, -8});
+        cam->transform()->LookAt(Vector3(0, 0.5f, 0));
+        cam->AddComponent<Camera>();
+
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+        sun->AddComponent<Light>()->SetType(LightType::Directional);
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform()->SetPosition({2, 2, -1});
+        auto* point = lamp->AddComponent<Light>();
+        point->SetType(LightType::Point);
+        point->SetColor(Color(1, 0.6f, 0.2f));
+        point->SetRange(6);
+
+        RenderSettings::SetFog(true);
+        RenderSettings::SetFogMode(FogMode::Linear);
+        RenderSettings::SetFogStartDistance(20);
+        RenderSettings::SetFogEndDistance(80);
+
+        Primitive("Ground", PrimitiveType::Plane, {0, 0, 0}, {4, 1, 4}, Color(0.2f, 0.6f, 0.2f));
+        Primitive("Cube", PrimitiveType::Cube, {0, 0.75f, 0}, {1.5f, 1.5f, 1.5f}, Color(0.9f, 0.1f, 0.1f));
+        Primitive("Ball", PrimitiveType::Sphere, {-2.5f, 0.5f, 1}, {1, 1, 1}, Color(0.9f, 0.9f, 0.9f));
+
+        GameObject* fx = GameObject::Create("Sparks");
+        fx->transform()->SetPosition({2, 0.2f, 0});
+        fx->AddComponent<ParticleSystem>()->Play();
+
+        GameObject* canvasGo = GameObject::Create("Canvas");
+        canvasGo->AddComponent<RectTransform>();
+        canvasGo->AddComponent<Canvas>();
+        canvasGo->AddComponent<GraphicRaycaster>();
+        GameObject* button = GameObject::Create("Button", canvasGo->transform());
+        auto* rt = button->AddComponent<RectTransform>();
+        rt->SetAnchorMin({1, 0});
+        rt->SetAnchorMax({1, 0});
+        rt->SetSizeDelta({120, 60});
+        rt->SetAnchoredPosition({-80, 50});  // bottom right
+        button->AddComponent<Image>()->SetColor(Color(1, 0.85f, 0));
+        button->AddComponent<Button>();
+        GameObject* label = GameObject::Create("Text", button->transform());
+        auto* lrt = label->AddComponent<RectTransform>();
+        lrt->SetSizeDelta({120, 60});
+        auto* text = label->AddComponent<Text>();
+        text->SetText("<color=#000000>Fire</color>");
+        text->SetFontSize(24);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        GameObject* stick = GameObject::Create("Joystick", canvasGo->transform());
+        auto* srt = stick->AddComponent<RectTransform>();
+        srt->SetAnchorMin({0, 0});
+        srt->SetAnchorMax({0, 0});
+        srt->SetSizeDelta({140, 140});
+        srt->SetAnchoredPosition({110, 110});
+        stick->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0.35f));
+        stick->AddComponent<Joystick>();
+    }
+};
+
+bool Near(const std::uint8_t* px, int r, int g, int b, int tolerance) {
+    return std::abs(px[0] - r) <= tolerance && std::abs(px[1] - g) <= tolerance && std::abs(px[2] - b) <= tolerance;
+}
+}  // namespace
+
+TEST_F(WindowTest, SampleSceneDrawsSkyPrimitivesAndUi) {
+    BuildSample();
+    auto shot = std::filesystem::temp_directory_path() / ("emberwood-window-" + std::to_string(getpid()) + ".png");
+    DesktopHost host;
+    DesktopOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.mute = true;
+    o.frames = 5;
+    o.screenshot = shot.string();
+    std::string error;
+    ASSERT_TRUE(host.Open(o, error)) << error;
+    std::atomic<bool> stop{false};
+    ASSERT_EQ(host.Run(app, stop), 0);
+
+    PixelImage img;
+    ASSERT_TRUE(ReadPng(shot, img, error)) << error;
+    ASSERT_EQ(img.width, host.drawableWidth());
+    // Sky at the top: blue above red.
+    const std::uint8_t* sky = img.Pixel(img.width / 2, 4);
+    EXPECT_GT(sky[2], sky[0]) << "sky " << int(sky[0]) << "," << int(sky[1]) << "," << int(sky[2]);
+    // The red cube in the middle of the view.
+    const std::uint8_t* cube = img.Pixel(img.width / 2, img.height / 2);
+    EXPECT_GT(cube[0], cube[1] + 40) << "cube " << int(cube[0]) << "," << int(cube[1]) << "," << int(cube[2]);
+    EXPECT_GT(cube[0], cube[2] + 40);
+    // Green ground near the bottom middle.
+    const std::uint8_t* ground = img.Pixel(img.width / 2, img.height * 9 / 10);
+    EXPECT_GT(ground[1], ground[0]) << "ground " << int(ground[0]) << "," << int(ground[1]) << "," << int(ground[2]);
+    // The yellow button's corner (away from its label), bottom right.
+    float sx = static_cast<float>(img.width) / 640.0f, sy = static_cast<float>(img.height) / 360.0f;
+    const std::uint8_t* button = img.Pixel(static_cast<int>((640 - 80 - 50) * sx), static_cast<int>((360 - 50 + 22) * sy));
+    EXPECT_TRUE(Near(button, 255, 217, 0, 40)) << "button " << int(button[0]) << "," << int(button[1]) << "," << int(button[2]);
+    if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);  // set it to look at the picture
+}
