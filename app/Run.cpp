@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
@@ -23,6 +22,12 @@
 namespace {
 std::atomic<bool> g_stop{false};
 extern "C" void OnSignal(int) { g_stop = true; }
+
+void RegisterDefaultScenes() {
+    // An empty loading scene until the game's scenes are built.
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0)
+        engine::SceneManager::Register(0, "Loading", [](engine::Scene&) {});
+}
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -72,7 +77,7 @@ int RunGame(const Options& o) {
         }
     }
 #endif
-    content::RegisterScenes();
+    RegisterDefaultScenes();
     app.LoadSceneNow(0);
 
     auto start = std::chrono::steady_clock::now();
