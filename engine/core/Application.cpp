@@ -161,11 +161,11 @@ void Application::FlushList(int li) {
             int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
             return oa != ob ? oa < ob : a->enableSeq_ < b->enableSeq_;
         };
-        std::stable_sort(l.added.begin(), l.added.end(), cmp);
-        std::vector<Component*> merged;
-        merged.reserve(l.items.size() + l.added.size());
-        std::merge(l.items.begin(), l.items.end(), l.added.begin(), l.added.end(), std::back_inserter(merged), cmp);
-        l.items.swap(merged);
+        for (std::size_t i = 1; i < l.added.size(); ++i)  // stable without a buffer; few are added at once
+            for (std::size_t j = i; j > 0 && cmp(l.added[j], l.added[j - 1]); --j) std::swap(l.added[j], l.added[j - 1]);
+        l.merged.clear();
+        std::merge(l.items.begin(), l.items.end(), l.added.begin(), l.added.end(), std::back_inserter(l.merged), cmp);
+        l.items.swap(l.merged);
         l.added.clear();
     }
     for (std::size_t i = 0; i < l.items.size(); ++i) l.items[i]->listIndex_[li] = static_cast<int>(i);
@@ -377,18 +377,41 @@ Lifecycle::Batch::~Batch() {
 
 bool Lifecycle::Suspended() { return g_batchDepth > 0; }
 
+namespace {
+// Reused lists for Refresh, one pair per nesting level (callbacks may activate other objects),
+// so toggling pooled objects allocates nothing once warm.
+struct RefreshScratch {
+    std::vector<Component*> all;
+    std::vector<Ref<Component>> refs;
+};
+std::vector<std::unique_ptr<RefreshScratch>> g_refreshScratch;
+std::size_t g_refreshDepth = 0;
+
+void StableSortByOrder(std::vector<Component*>& v) {
+    if (v.size() > 64) {
+        std::stable_sort(v.begin(), v.end(), ByOrder);
+        return;
+    }
+    for (std::size_t i = 1; i < v.size(); ++i)  // insertion sort: stable, no buffer
+        for (std::size_t j = i; j > 0 && ByOrder(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
+}  // namespace
+
 void Lifecycle::Refresh(GameObject* root) {
     if (!root) return;
     if (g_batchDepth > 0) {
         g_batchPending.push_back(root->id());
         return;
     }
-    std::vector<Component*> all;
-    CollectSubtree(root, all);
-    std::stable_sort(all.begin(), all.end(), ByOrder);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& r : refs)
+    if (g_refreshScratch.size() <= g_refreshDepth) g_refreshScratch.push_back(std::make_unique<RefreshScratch>());
+    RefreshScratch& s = *g_refreshScratch[g_refreshDepth++];
+    s.all.clear();
+    CollectSubtree(root, s.all);
+    StableSortByOrder(s.all);
+    s.refs.assign(s.all.begin(), s.all.end());
+    for (auto& r : s.refs)
         if (Component* c = r.get()) RefreshComponent(c);
+    --g_refreshDepth;
 }
 
 void Lifecycle::RefreshComponent(Component* c) {

@@ -127,6 +127,7 @@ private:
     struct UpdateList {
         std::vector<Component*> items;
         std::vector<Component*> added;
+        std::vector<Component*> merged;  // reused by the merge
         bool dirty = false;
     };
     struct DelayedDestroy { ObjectId id; double time; };

@@ -78,3 +78,22 @@ TEST_F(SteadyStateAllocationTest, FrameWithThousandTickablesAndARaiseAllocatesNo
     EXPECT_EQ(listeners[0]->sum, 1);
     EventManager::Instance().RemoveAllListener();
 }
+
+TEST_F(SteadyStateAllocationTest, TogglingAWarmObjectAllocatesNothing) {
+    GameObject::Create("UpdateManager")->AddComponent<TickManager>();
+    GameObject* pooled = GameObject::Create("pooled");
+    pooled->AddComponent<Tick>();
+    GameObject::Create("child", pooled->transform())->AddComponent<Tick>();
+    for (int i = 0; i < 3; ++i) {  // warm up the lists
+        pooled->SetActive(false);
+        Step();
+        pooled->SetActive(true);
+        Step();
+    }
+    long before = g_allocations.load();
+    pooled->SetActive(false);
+    Step();
+    pooled->SetActive(true);
+    Step();
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
