@@ -157,6 +157,13 @@ unsigned Compile(GLenum kind, const char* src, std::string& error) {
     return s;
 }
 
+// Float vertex attribute `index` of `count` components, `offset` floats into a `stride`-float vertex.
+void Attrib(unsigned index, int count, int strideFloats, int offsetFloats) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, strideFloats * static_cast<GLsizei>(sizeof(float)),
+                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(offsetFloats) * sizeof(float)));
+}
+
 int U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 void SetMat(unsigned p, const char* name, const Matrix4x4& m) { glUniformMatrix4fv(U(p, name), 1, GL_FALSE, m.m); }
 void SetColor4(unsigned p, const char* name, const Color& c) { glUniform4f(U(p, name), c.r, c.g, c.b, c.a); }
@@ -221,24 +228,17 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const GLsizei stride = 11 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
+    Attrib(0, 3, 11, 0);  // centre
+    Attrib(1, 2, 11, 3);  // corner
+    Attrib(2, 4, 11, 5);  // colour
+    Attrib(3, 2, 11, 9);  // size, flat
 
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineVbo_);
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    Attrib(0, 3, 7, 0);  // position
+    Attrib(1, 4, 7, 3);  // colour
     glBindVertexArray(0);
     return true;
 }
@@ -287,13 +287,9 @@ const GpuMesh* GlRenderer::Mesh(const std::string& key, const MeshData& d) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = 10 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    Attrib(0, 3, 10, 0);  // position
+    Attrib(1, 3, 10, 3);  // normal
+    Attrib(2, 4, 10, 6);  // colour
     glBindVertexArray(0);
     return &(meshes_[key] = m);
 }

@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-btTransform Offset(const Vector3& center, const Vector3& scale) {
-    return btTransform(btQuaternion::getIdentity(), detail::ToBt(Vector3::Scale(center, scale)));
-}
 }  // namespace
 
 void BoxCollider::SetCenter(const Vector3& c) {
@@ -29,7 +26,7 @@ void BoxCollider::BuildShape(detail::ShapeBuild& out, const Vector3& scale) cons
     float smallest = std::min({half.x, half.y, half.z});
     if (smallest < box->getMargin()) box->setMargin(btScalar(smallest * 0.5f));
     out.shape = std::move(box);
-    out.offset = Offset(center_, scale);
+    out.offset = detail::CenterOffset(center_, scale);
 }
 
 }  // namespace engine

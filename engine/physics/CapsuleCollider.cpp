@@ -7,13 +7,6 @@
 
 namespace engine {
 
-namespace {
-float MaxOf(float a, float b) { return a > b ? a : b; }
-btTransform Offset(const Vector3& center, const Vector3& scale) {
-    return btTransform(btQuaternion::getIdentity(), detail::ToBt(Vector3::Scale(center, scale)));
-}
-}  // namespace
-
 void CapsuleCollider::SetCenter(const Vector3& c) {
     center_ = c;
     ShapeChanged();
@@ -33,8 +26,8 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 void CapsuleCollider::BuildShape(detail::ShapeBuild& out, const Vector3& scale) const {
     float axisScale = direction_ == 0 ? scale.x : direction_ == 1 ? scale.y : scale.z;
-    float radialScale = direction_ == 0 ? MaxOf(scale.y, scale.z) : direction_ == 1 ? MaxOf(scale.x, scale.z)
-                                                                                      : MaxOf(scale.x, scale.y);
+    float radialScale = direction_ == 0 ? std::max(scale.y, scale.z) : direction_ == 1 ? std::max(scale.x, scale.z)
+                                                                                      : std::max(scale.x, scale.y);
     float r = radius_ * radialScale;
     float cylinder = std::max(0.0f, height_ * axisScale - 2.0f * r);
     if (direction_ == 0)
@@ -43,7 +36,7 @@ void CapsuleCollider::BuildShape(detail::ShapeBuild& out, const Vector3& scale) 
         out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
     else
         out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
-    out.offset = Offset(center_, scale);
+    out.offset = detail::CenterOffset(center_, scale);
 }
 
 }  // namespace engine

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-namespace {
-float MaxOf(float a, float b) { return a > b ? a : b; }
-btTransform Offset(const Vector3& center, const Vector3& scale) {
-    return btTransform(btQuaternion::getIdentity(), detail::ToBt(Vector3::Scale(center, scale)));
-}
-}  // namespace
-
 void SphereCollider::SetCenter(const Vector3& c) {
     center_ = c;
     ShapeChanged();
@@ -23,9 +16,9 @@ void SphereCollider::SetRadius(float r) {
     ShapeChanged();
 }
 void SphereCollider::BuildShape(detail::ShapeBuild& out, const Vector3& scale) const {
-    float s = MaxOf(scale.x, MaxOf(scale.y, scale.z));
+    float s = std::max(scale.x, std::max(scale.y, scale.z));
     out.shape = std::make_unique<btSphereShape>(btScalar(radius_ * s));
-    out.offset = Offset(center_, scale);
+    out.offset = detail::CenterOffset(center_, scale);
 }
 
 }  // namespace engine

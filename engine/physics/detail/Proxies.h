@@ -31,6 +31,10 @@ inline Quaternion FromBt(const btQuaternion& q) {
             static_cast<float>(q.w())};
 }
 inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+// A shape's offset inside its object: the collider's centre under the object's scale.
+inline btTransform CenterOffset(const Vector3& center, const Vector3& scale) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(Vector3::Scale(center, scale)));
+}
 
 // Broadphase groups. Bodies collide with the world; collider objects exist for queries and triggers.
 // A trigger without a rigid body never pairs with static colliders or other static triggers, so that
