@@ -4,8 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <thread>
 
+#include "content/scenes/ContentScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
@@ -22,12 +24,6 @@
 namespace {
 std::atomic<bool> g_stop{false};
 extern "C" void OnSignal(int) { g_stop = true; }
-
-void RegisterDefaultScenes() {
-    // An empty loading scene until the game's scenes are built.
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0)
-        engine::SceneManager::Register(0, "Loading", [](engine::Scene&) {});
-}
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -77,7 +73,7 @@ int RunGame(const Options& o) {
         }
     }
 #endif
-    RegisterDefaultScenes();
+    content::RegisterScenes();
     app.LoadSceneNow(0);
 
     auto start = std::chrono::steady_clock::now();
@@ -110,11 +106,13 @@ int RunGame(const Options& o) {
         app.SetPaused(true);
         app.Quit();
     }
+    engine::Scene* last = SceneManager::GetActiveScene();
+    std::string lastScene = last ? last->name() : std::string();
     // What the game wrote while quitting goes to disk before the objects go.
     PlayerPrefs::Save();
     app.Shutdown();
     bool saved = PlayerPrefs::Save();
     PlayerPrefs::SetStore(nullptr);
-    if (o.headless) EngineLog::Infof("ran {} frames ({:.2f} s)", frames, unscaled);
+    if (o.headless) EngineLog::Infof("ran {} frames ({:.2f} s), ending in scene {}", frames, unscaled, lastScene);
     return saved ? 0 : 1;
 }

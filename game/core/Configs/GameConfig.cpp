@@ -1,6 +1,7 @@
 #include "game/core/Configs/GameConfig.h"
 
 #include "engine/core/Debug.h"
+#include "packages/ads/AdManager.h"
 
 PlayerType GameConfig::GetPlayerType(CharacterType type) const {
     if (!_cache) BuildCache();
@@ -17,4 +18,13 @@ void GameConfig::BuildCache() const {
         if (!_cache->emplace(entry.characterType, entry.playerType).second)
             engine::Debug::LogErrorFormat("[SkinMap] Duplicate key: {0}", ToString(entry.characterType));
     }
+}
+
+void GameConfig::GetRemoteConfig() {
+    if (auto* ads = Vantor::Ads::AdManager::Instance()) {
+        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+        ads->adsConfig.interAfterRewardTime = static_cast<float>(inter_after_reward_time);
+    }
+    is_ios = false;
+    engine::Debug::Log(std::string("<color=yellow>ios:") + (is_ios ? "True" : "False") + "</color>");
 }

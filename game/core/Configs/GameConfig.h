@@ -29,6 +29,8 @@ public:
     // The body of an outfit; body 0 with a logged error when the outfit has no entry. The
     // lookup is built from `entries` on the first call and never rebuilt.
     PlayerType GetPlayerType(CharacterType type) const;
+    // Copies the interstitial settings into the advertisement facade and clears `is_ios`.
+    void GetRemoteConfig();
 
 private:
     void BuildCache() const;

@@ -1,0 +1,11 @@
+#pragma once
+// Cutscenes; nothing of it runs at start-up.
+#include "engine/core/Component.h"
+
+namespace Hollowmere {
+class CutsceneController : public engine::Component {
+public:
+    virtual void Init() { ++InitCalls; }
+    int InitCalls = 0;
+};
+}  // namespace Hollowmere

@@ -1,0 +1,11 @@
+#pragma once
+// The in-game clock. Start-up part only: starting the clock.
+#include "engine/core/Component.h"
+
+namespace Hollowmere {
+class TimeController : public engine::Component {
+public:
+    virtual void Init() { ++InitCalls; }
+    int InitCalls = 0;
+};
+}  // namespace Hollowmere

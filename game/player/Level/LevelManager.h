@@ -1,0 +1,10 @@
+#pragma once
+// Experience grants. Only the outfit unlock is called here.
+#include "engine/core/Component.h"
+#include "game/core/ScriptData/CharacterType.h"
+
+class LevelManager : public engine::Component {
+public:
+    virtual void GainExpFromUnlockSkin(CharacterType type) { ++unlockSkinGrants; }
+    int unlockSkinGrants = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The UI root. Start-up part only: setting up its panels.
+#include "engine/core/Object.h"
+#include "game/ui/InGamePanel/InGamePanel.h"
+#include "packages/core/Singletons/Singleton.h"
+
+class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
+public:
+    engine::Ref<InGamePanel> inGamePanel;
+
+    void Init() override {}
+    // Sets up the panels in their fixed order and starts the ad-break timer.
+    virtual void SetInfo() { ++SetInfoCalls; }
+    int SetInfoCalls = 0;
+};

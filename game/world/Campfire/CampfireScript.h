@@ -1,0 +1,24 @@
+#pragma once
+// The campfire. Start-up part only: its level and fuel from the saved profile.
+#include "engine/core/Component.h"
+
+class CampfireScript : public engine::Component {
+public:
+    int campfireLevel = 0;
+    int campfireExperience = 0;
+    bool playerChecker = false;
+
+    // Brings the fire to its saved state; called once by the map start.
+    virtual void Init();
+    int initCalls = 0;
+};
+
+#include "game/core/Managers/GameManager.h"
+
+inline void CampfireScript::Init() {
+    ++initCalls;
+    if (auto* gm = Tarnwick::GameManager::Instance(); gm && gm->PlayerProfile()) {
+        campfireLevel = gm->PlayerProfile()->campfireLevel;
+        campfireExperience = gm->PlayerProfile()->allowCampfireLevelSaving ? gm->PlayerProfile()->campfireExp : 0;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Flashlight batteries. Start-up part only.
+#include "engine/core/Component.h"
+
+class FlashlightMainManager : public engine::Component {
+public:
+    virtual void Init() { ++InitCalls; }
+    int InitCalls = 0;
+};
+

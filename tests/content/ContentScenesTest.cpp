@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "content/scenes/ContentScenes.h"
+#include "content/scenes/MapData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/RemoteConfigSdk.h"
+#include "engine/storage/MemoryPreferencesStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Item/Item.h"
+#include "game/core/Managers/AudioManager.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/ui/Rating/AppReviewManager.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "packages/ads/AdManager.h"
+#include "packages/core/TickableManager/TickManager.h"
+#include "packages/remoteconfig/RemoteConfigManager.h"
+#include "packages/tracking/TrackingManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Ostrel::Core::TickManager;
+using Ostrel::RemoteConfig::RemoteConfigManager;
+using Ostrel::Tracking::TrackingManager;
+using Tarnwick::GameController;
+using Tarnwick::GameManager;
+using Vantor::Ads::AdManager;
+
+class ContentScenesTest : public testsupport::EngineTest {
+protected:
+    ContentScenesTest() {
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
+        engine::AnalyticsSdk::Reset();
+        engine::AnalyticsSdk::settings().writeFile = false;
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+        content::RegisterScenes();
+    }
+    ~ContentScenesTest() override {
+        app.Shutdown();
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::AnalyticsSdk::Reset();
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+    }
+    static int ActiveScene() { return engine::SceneManager::GetActiveScene()->buildIndex(); }
+    // Steps until the game scene is active (or the limit).
+    bool RunToGameScene(double limit = 25) {
+        for (double t = 0; t < limit; t += 0.1) {
+            RunFor(0.1, 0.05f);
+            if (ActiveScene() == 1) return true;
+        }
+        return false;
+    }
+};
+
+template <class T>
+int Count() {
+    return static_cast<int>(engine::FindObjectsOfType<T>().size());
+}
+
+TEST_F(ContentScenesTest, TheLoadingSceneHoldsThePersistentManagers) {
+    app.LoadSceneNow(0);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_NE(TrackingManager::Instance(), nullptr);
+    EXPECT_NE(TickManager::Instance(), nullptr);
+    EXPECT_NE(AdManager::Instance(), nullptr);
+    EXPECT_EQ(RemoteConfigManager::Instance(), nullptr) << "its object waits for the sequence";
+    EXPECT_FALSE(GameManager::Instance()->data.rawFuelData.rawFuels.empty()) << "the authored tables are loaded";
+    EXPECT_FALSE(GameManager::Instance()->objectPool.Fuel.empty());
+}
+
+TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnce) {
+    app.LoadSceneNow(0);
+    GameManager* gm = GameManager::Instance();
+    Tarnwick::PlayerProfiles* profile = gm->PlayerProfile();
+    AdManager* ads = AdManager::Instance();
+    Vantor::Ads::IAdsModule* module = ads->adsModule();
+    TickManager* ticks = TickManager::Instance();
+    TrackingManager* tracking = TrackingManager::Instance();
+    AppReviewManager* review = AppReviewManager::Instance();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(RunToGameScene());
+    RunFor(0.5, 0.05f);
+
+    // Survived, one each, set up once: what their Init made is still the same.
+    EXPECT_EQ(GameManager::Instance(), gm);
+    EXPECT_EQ(gm->PlayerProfile(), profile);
+    EXPECT_EQ(AdManager::Instance(), ads);
+    EXPECT_EQ(ads->adsModule(), module);
+    EXPECT_EQ(TickManager::Instance(), ticks);
+    EXPECT_EQ(TrackingManager::Instance(), tracking);
+    ASSERT_NE(RemoteConfigManager::Instance(), nullptr);
+    EXPECT_TRUE(RemoteConfigManager::Instance()->isFetchSuccess);
+    EXPECT_EQ(Count<GameManager>(), 1);
+    EXPECT_EQ(Count<AdManager>(), 1);
+    EXPECT_EQ(Count<TickManager>(), 1);
+    EXPECT_EQ(Count<TrackingManager>(), 1);
+    EXPECT_EQ(Count<RemoteConfigManager>(), 1);
+    EXPECT_EQ(AppReviewManager::Instance(), review);
+    EXPECT_EQ(review->initCalls, 1);
+    EXPECT_EQ(engine::ApplicationSettings::targetFrameRate(), 60);
+    EXPECT_FALSE(engine::Debug::logEnabled());
+    EXPECT_EQ(engine::AnalyticsSdk::userProperties().at("is_developer"), "false");
+}
+
+TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
+    app.LoadSceneNow(0);
+    ASSERT_TRUE(RunToGameScene());
+    RunFor(0.5, 0.05f);
+    GameController* hub = GameController::Instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->Campfire(), nullptr);
+    EXPECT_EQ(hub->Campfire()->initCalls, 1);
+    EXPECT_EQ(hub->Campfire()->transform()->position(), engine::Vector3::zero());
+    EXPECT_TRUE(hub->_mapManager->itemRespawner->started);
+    EXPECT_TRUE(hub->_pThirdPersonController->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->PlayerInventory()->loaded);
+    ASSERT_NE(UIMainManager::Instance(), nullptr);
+    EXPECT_EQ(UIMainManager::Instance()->SetInfoCalls, 1);
+    EXPECT_NE(Tarnwick::AudioManager::Instance(), nullptr);
+
+    std::string error;
+    auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(Count<Item>(), static_cast<int>(map->items.size()));
+    for (Item* item : engine::FindObjectsOfType<Item>()) EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
+    EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->trees.size()));
+}
+
+TEST_F(ContentScenesTest, QuittingInTheGameSceneSavesTheProfile) {
+    app.LoadSceneNow(0);
+    ASSERT_TRUE(RunToGameScene());
+    GameManager::Instance()->PlayerProfile()->Cup = 12;
+    app.Quit();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Cup", -1), 12);
+    EXPECT_EQ(GameController::Instance()->productManager->saveCalls, 1);
+}
+
+TEST(MapDataTest, BadPlacementsNameTheirEntry) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"campfire":{"x":0,"z":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},
+             "trees":[{"type":"Palm","x":1,"z":1}],"items":[]})", "trees[0].type"},
+        {R"({"campfire":{"x":0,"z":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},
+             "trees":[],"items":[{"id":"None","x":1,"z":1}]})", "items[0].id"},
+        {R"({"campfire":{"x":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},"trees":[],"items":[]})",
+         "campfire"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(content::MapData::Parse(c.text, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace

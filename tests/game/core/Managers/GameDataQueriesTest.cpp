@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Item/Fuel.h"
+#include "game/core/Item/OtherItem.h"
+#include "tests/game/core/GameCoreFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Tarnwick::GameManager;
+
+class GameDataQueriesTest : public coretest::GameCoreTest {
+protected:
+    GameDataQueriesTest() {
+        gm = MakeGameManager();
+        MakePoolManager();
+        auto& pool = gm->objectPool;
+        for (FuelID id : {FuelID::Log, FuelID::OldChair, FuelID::Coal})
+            pool.Fuel.push_back(ItemTemplate<Fuel>("Fuel_" + ToString(id), [id](Fuel& f) { f.fuelID = id; }));
+        pool.Other.push_back(ItemTemplate<OtherItem>("Key", [](OtherItem& o) { o.ItemID = GlobalItemID::Key; }));
+    }
+    // Active fuel items in the scene, by id.
+    std::multiset<FuelID> FuelsInWorld() const {
+        std::multiset<FuelID> out;
+        for (Fuel* f : engine::FindObjectsOfType<Fuel>()) out.insert(f->fuelID);
+        return out;
+    }
+    GameManager* gm = nullptr;
+};
+
+TEST_F(GameDataQueriesTest, DropsEveryRowWhoseRateReachesTheRoll) {
+    auto& rows = gm->data.rawDropRateData.rawDropRates;
+    rows = {{EnemyID::Wolf, GlobalItemID::Log, ItemType::Fuel, 100},
+            {EnemyID::Wolf, GlobalItemID::OldChair, ItemType::Fuel, 50},
+            {EnemyID::Bear, GlobalItemID::Log, ItemType::Fuel, 100},
+            {EnemyID::Wolf, GlobalItemID::Coal, ItemType::Fuel, 10}};
+    struct Case {
+        int roll;
+        std::multiset<FuelID> dropped;
+    };
+    const Case cases[] = {
+        {99, {FuelID::Log}},
+        {50, {FuelID::Log, FuelID::OldChair}},
+        {0, {FuelID::Log, FuelID::OldChair, FuelID::Coal}},
+    };
+    for (const auto& c : cases) {
+        for (Fuel* f : engine::FindObjectsOfType<Fuel>()) f->ItemReturnPool();
+        engine::Random::InitState(42);
+        gm->GetDropItem(EnemyID::Wolf, c.roll, Vector3(0, 1.5f, 0));
+        EXPECT_EQ(FuelsInWorld(), c.dropped) << "roll " << c.roll;
+    }
+}
+
+TEST_F(GameDataQueriesTest, DropsLandNearTheEnemyFromSeededDraws) {
+    gm->data.rawDropRateData.rawDropRates = {{EnemyID::Pig, GlobalItemID::Log, ItemType::Fuel, 100}};
+    engine::Random::InitState(7);
+    float dx = engine::Random::Range(-0.5f, 0.5f);
+    float dz = engine::Random::Range(-0.5f, 0.5f);
+    engine::Random::InitState(7);
+    gm->GetDropItem(EnemyID::Pig, 3, Vector3(10, 2, 10));
+    auto fuels = engine::FindObjectsOfType<Fuel>();
+    ASSERT_EQ(fuels.size(), 1u);
+    EXPECT_EQ(fuels[0]->transform()->position(), Vector3(10 + dx, 2, 10 + dz));
+}
+
+TEST_F(GameDataQueriesTest, ChestRewardLookups) {
+    gm->data.rawChestRewardsData.rawChestRewardss = {
+        {ChestType::Common, 3, ItemType::Fuel, GlobalItemID::Log, 0, 0, 40},
+        {ChestType::Common, 3, ItemType::Fuel, GlobalItemID::Coal, 0, 30, 99},
+    };
+    EXPECT_EQ(gm->GetItemIdBasedOnRate(ChestType::Common, 35), GlobalItemID::Coal);  // overlap: the later row
+    EXPECT_EQ(gm->GetItemIdBasedOnRate(ChestType::Common, 10), GlobalItemID::Log);
+    EXPECT_EQ(gm->GetItemIdBasedOnRate(ChestType::Common, 100), GlobalItemID::None);
+    EXPECT_EQ(gm->GetChestMinMaxRate(ChestType::Common), (std::array<int, 2>{0, 99}));
+    EXPECT_EQ(gm->GetChestMinMaxRate(ChestType::Legend), (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(gm->GetChestMaxItemRewardQuantity(ChestType::Common), 3);
+    EXPECT_EQ(gm->GetChestMaxItemRewardQuantity(ChestType::Legend), -1);
+}
+
+TEST_F(GameDataQueriesTest, WeaponClassification) {
+    gm->data.rawWeaponData.rawWPs = {{WeaponID::Axe_1, 1, 10, 0, 2, 0, 0}, {WeaponID::Shield_1, 1, 0, 20, 0, 0, 0}};
+    EXPECT_TRUE(gm->itemIsAxe(WeaponID::Axe_1));
+    EXPECT_FALSE(gm->itemIsShield(WeaponID::Axe_1));
+    EXPECT_TRUE(gm->itemIsShield(GlobalItemID::Shield_1));
+    EXPECT_FALSE(gm->itemIsAxe(WeaponID::None));
+    EXPECT_FALSE(gm->itemIsAxe(GlobalItemID::Log)) << "not a weapon";
+    logs.Clear();
+    EXPECT_FALSE(gm->itemIsShield(WeaponID::Spear)) << "no row";
+    EXPECT_TRUE(logs.Contains(engine::LogType::Error, "no weapon row for Spear"));
+    EXPECT_TRUE(GameManager::isGun(GlobalItemID::CrossBow));
+    EXPECT_FALSE(GameManager::isGun(GlobalItemID::Revolver_Ammo));
+    EXPECT_TRUE(GameManager::ItemInBagPanel(GlobalItemID::Torch));
+    EXPECT_FALSE(GameManager::ItemInBagPanel(GlobalItemID::Log));
+}
+
+TEST_F(GameDataQueriesTest, RequiredRowsAnswerZeroAndAnErrorWhenMissing) {
+    struct Case {
+        const char* what;
+        std::function<int()> query;
+    };
+    const Case cases[] = {
+        {"fuel row", [&] { return gm->GetHeatAmount(FuelID::GasCan); }},
+        {"experience row", [&] { return gm->GetRawExp(EventExpID::Kill_Bear); }},
+        {"level row", [&] { return gm->GetRawLevel(101); }},
+        {"bot weapon row", [&] { return gm->GetWPRank(WeaponID::Glaive); }},
+        {"tree rate row", [&] { return gm->TreeRate(9); }},
+        {"bush rate row", [&] { return gm->BushRate(9); }},
+        {"ammunition pack row", [&] { return gm->GetAmmoAmount(GlobalItemID::RayGun); }},
+    };
+    for (const auto& c : cases) {
+        logs.Clear();
+        EXPECT_EQ(c.query(), 0) << c.what;
+        EXPECT_TRUE(logs.Contains(engine::LogType::Error, c.what)) << c.what;
+    }
+    EXPECT_EQ(gm->GetTreeData(TreeSize::Small_Tree), nullptr);
+}
+
+TEST_F(GameDataQueriesTest, AddAmmoSetsThePackAndKeepsRoundsWithoutARow) {
+    auto& ammo = gm->PlayerProfile()->ammoProfile;
+    gm->data.rawAmmoPackData.rawAmmoPacks = {{GlobalItemID::Revolver, 12}};
+    ammo.SetAmmo(AmmoType::Revolver_Ammo, 30);
+    gm->AddAmmo(GlobalItemID::Revolver);
+    EXPECT_EQ(ammo.GetAmmo(AmmoType::Revolver_Ammo), 12);
+    ammo.SetAmmo(AmmoType::Shotgun_Ammo, 30);
+    gm->AddAmmo(GlobalItemID::ShotGun);
+    EXPECT_EQ(ammo.GetAmmo(AmmoType::Shotgun_Ammo), 30);
+}
+
+TEST_F(GameDataQueriesTest, AmmoCrateLists) {
+    gm->data.rawAmmoCrateData.rawAmmoCrates = {
+        {AmmoType::Shotgun_Ammo, ItemType::Trading, GlobalItemID::Bolt, 2, 8},
+        {AmmoType::Revolver_Ammo, ItemType::Trading, GlobalItemID::Bolt, 1, 12},
+        {AmmoType::Shotgun_Ammo, ItemType::Trading, GlobalItemID::SheetMetal, 3, 99},
+    };
+    EXPECT_EQ(gm->GetAmmoTypes(), (std::vector<AmmoType>{AmmoType::Shotgun_Ammo, AmmoType::Revolver_Ammo}));
+    EXPECT_EQ(gm->GetAmmoIncrementAmount(GlobalItemID::ShotGun), 8);
+    EXPECT_EQ(gm->GetAmmoIncrementAmount(GlobalItemID::Log), 0);
+    EXPECT_EQ(gm->GetAmmoCost(AmmoType::Shotgun_Ammo),
+              (std::map<GlobalItemID, int>{{GlobalItemID::Bolt, 2}, {GlobalItemID::SheetMetal, 3}}));
+}
+
+TEST_F(GameDataQueriesTest, Random3BuffsTakesOneRowPerType) {
+    gm->data.rawLvBuffData.rawLvBuffs = {{BuffStatsType::Atk, 1, 5}, {BuffStatsType::Hp, 10, 1},
+                                         {BuffStatsType::Atk, 2, 5}, {BuffStatsType::Hp, 20, 0}};
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        engine::Random::InitState(seed);
+        auto buffs = gm->GetRandom3Buffs();
+        ASSERT_EQ(buffs.size(), 2u);
+        EXPECT_NE(buffs[0].buffStatsType, buffs[1].buffStatsType);
+        for (const auto& b : buffs) {
+            if (b.buffStatsType == BuffStatsType::Hp) {
+                EXPECT_EQ(b.value, 10) << "weight 0 is never drawn";
+            }
+        }
+    }
+}
+
+TEST_F(GameDataQueriesTest, BotOutfitsAndNamesFromSeededDraws) {
+    gm->data.rawAIOutfit.rawAIOutfits = {{CharacterType::Ninja, 0}, {CharacterType::Pirate, 3}};
+    engine::Random::InitState(9);
+    EXPECT_EQ(gm->GetRandomCharacterType(), CharacterType::Pirate);
+    gm->data.rawAIOutfit.rawAIOutfits.clear();
+    EXPECT_EQ(gm->GetRandomCharacterType(), CharacterType::Default_Boy);
+    EXPECT_EQ(gm->GetRandomName(), "");
+    gm->data.nameAiData.nameAiCollections = {{"Ada"}};
+    EXPECT_EQ(gm->GetRandomName(), "Ada");
+}
+
+TEST_F(GameDataQueriesTest, SharedResultListIsRefilledEachCall) {
+    gm->data.rawDaySpecialEventData.rawDaySpecialEvents = {{3, SpecialEvent::AlienInvasion, 0, 1},
+                                                           {5, SpecialEvent::CultistAttack, 2, 0},
+                                                           {9, SpecialEvent::AlienInvasion, 0, 2}};
+    const auto& aliens = gm->GetAllDataOfSpecificSpecialEvent(SpecialEvent::AlienInvasion);
+    EXPECT_EQ(aliens.size(), 2u);
+    gm->GetAllDataOfSpecificSpecialEvent(SpecialEvent::CultistAttack);
+    EXPECT_EQ(aliens.size(), 1u) << "the caller's reference sees the next call";
+}
+
+class RewardsTest : public GameDataQueriesTest {
+protected:
+    RewardsTest() {
+        {
+            engine::Lifecycle::Batch batch;
+            auto* hubObject = GameObject::Create("GameController");
+            hub = hubObject->AddComponent<Tarnwick::GameController>();
+            hub->SetEnabled(false);
+            player = GameObject::Create("Player")->AddComponent<Tarnwick::pThirdPersonController>();
+            hub->_pThirdPersonController = player;
+        }
+    }
+    Tarnwick::GameController* hub = nullptr;
+    Tarnwick::pThirdPersonController* player = nullptr;
+};
+
+TEST_F(RewardsTest, SpawnRewardsLinesItemsUpInFrontOfThePlayer) {
+    player->transform()->SetPosition(Vector3(1, 0, 1));
+    gm->SpawnRewards(GlobalItemID::Log, 3, 2, 1.5f, 5);
+    std::vector<Vector3> at;
+    for (Fuel* f : engine::FindObjectsOfType<Fuel>()) at.push_back(f->transform()->position());
+    std::sort(at.begin(), at.end(), [](const Vector3& a, const Vector3& b) { return a.z < b.z; });
+    ASSERT_EQ(at.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at[static_cast<std::size_t>(i)], Vector3(3, 5, 1 + 1.5f * static_cast<float>(i)));
+}
+
+TEST_F(RewardsTest, SpawnRewardsWarnsForEachItemThePoolCannotGive) {
+    gm->SpawnRewards(GlobalItemID::GasCan, 2, 0, 1, 5);
+    int warnings = 0;
+    for (const auto& [type, text] : logs.entries)
+        if (type == engine::LogType::Warning && text.find("[RewardSystem]") != std::string::npos &&
+            text.find("ID=GasCan, Type=Fuel") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(RewardsTest, BotLevelBoundsSumTheRatesUpToTheCampfireLevel) {
+    auto* map = GameObject::Create("Map")->AddComponent<MapManager>();
+    map->campfire = GameObject::Create("Campfire")->AddComponent<CampfireScript>();
+    hub->_mapManager = map;
+    gm->data.rawTreeSelectRateData.rawTreeSelectRates = {{0, 5}, {1, 3}, {2, 7}};
+    gm->data.rawBushSelectRateData.rawBushSelectRates = {{0, 1}, {1, 1}, {2, 1}};
+    map->campfire->campfireLevel = 1;
+    EXPECT_EQ(gm->GetMPForTree(), 8);
+    EXPECT_EQ(gm->GetMPForBush(), 2);
+    hub->_mapManager.Reset();
+    EXPECT_EQ(gm->GetMPForTree(), 0) << "no campfire in the scene";
+}
+
+}  // namespace
