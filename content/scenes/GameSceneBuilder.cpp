@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/MapData.h"
+#include "content/scenes/Visuals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -68,16 +69,24 @@ void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
     groundBox->SetSize(Vector3(map.groundSize, 1, map.groundSize));
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
     manager->mapGround = groundBox;
+    AddBody(ground->transform(), "GroundBody", engine::PrimitiveType::Plane, Vector3(0, 0.5f, 0),
+            Vector3(map.groundSize / 10, 1, map.groundSize / 10), engine::Color(0.28f, 0.55f, 0.24f));
 
     GameObject* camp = GameObject::Create("Camp", root->transform());
     camp->transform()->SetPosition(map.campfire);
     auto* campfire = Child<CampfireScript>(camp->transform(), "Campfire");
     campfire->gameObject()->SetTag("Campfire");
     manager->campfire = campfire;
+    AddBody(campfire->transform(), "Stones", engine::PrimitiveType::Cylinder, Vector3(0, 0.1f, 0), Vector3(1.6f, 0.1f, 1.6f),
+            engine::Color(0.45f, 0.43f, 0.4f));
+    AddBody(campfire->transform(), "Logs", engine::PrimitiveType::Cone, Vector3(0, 0.5f, 0), Vector3(0.9f, 0.8f, 0.9f),
+            engine::Color(0.45f, 0.27f, 0.12f));
 
     auto* bench = Child<Craft_Bench>(root->transform(), "CraftBench");
     bench->transform()->SetPosition(map.craftBench);
     hub.craftBench = bench;
+    AddBody(bench->transform(), "Table", engine::PrimitiveType::Cube, Vector3(0, 0.45f, 0), Vector3(1.8f, 0.9f, 0.9f),
+            engine::Color(0.55f, 0.36f, 0.18f));
 
     GameObject* trees = GameObject::Create("Trees", root->transform());
     for (const auto& tree : map.trees) {
@@ -87,6 +96,11 @@ void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
         auto* box = t->AddComponent<engine::BoxCollider>();
         bool big = static_cast<int>(tree.type) < static_cast<int>(TreeType::Small_Tree_1);
         box->SetSize(big ? Vector3(2, 8, 2) : Vector3(1, 4, 1));
+        float h = big ? 8.0f : 4.0f, w = big ? 0.6f : 0.35f;
+        AddBody(t->transform(), "Trunk", engine::PrimitiveType::Cylinder, Vector3(0, h * 0.25f, 0), Vector3(w, h * 0.25f, w),
+                engine::Color(0.4f, 0.26f, 0.14f));
+        AddBody(t->transform(), "Crown", engine::PrimitiveType::Cone, Vector3(0, h * 0.6f, 0), Vector3(w * 5, h * 0.7f, w * 5),
+                engine::Color(0.12f, 0.38f, 0.16f));
     }
 
     auto* respawner = Child<ItemRespawner>(root->transform(), "ItemRespawner");
@@ -109,6 +123,8 @@ void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
     player->SetTag("Player");
     player->transform()->SetPosition(map.playerSpawn);
     auto* controller = player->AddComponent<Tarnwick::pThirdPersonController>();
+    AddBody(player->transform(), "Body", engine::PrimitiveType::Capsule, Vector3(0, 1, 0), Vector3(0.8f, 1, 0.8f),
+            engine::Color(0.85f, 0.55f, 0.3f));
     controller->playerElements = player->AddComponent<Tarnwick::PlayerElements>();
     hub._playerInventory = player->AddComponent<PlayerInventory>();
     GameObject* lookAt = GameObject::Create("LookAtPoint", player->transform());
@@ -173,12 +189,14 @@ void BuildGameScene(engine::Scene&) {
     mainCamera->SetTag("MainCamera");
     mainCamera->AddComponent<engine::Camera>();
     mainCamera->transform()->SetLocalPosition(Vector3(0, 6, -9));
+    mainCamera->transform()->SetLocalRotation(engine::Quaternion::Euler(28, 0, 0));
     hub->CameraController_ = camera;
 
     GameObject* ui = GameObject::Create("UIRoot");
     auto* root = ui->AddComponent<UIMainManager>();
     root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
 
+    AddDaylight();
     BuildPlayer(*hub, *map);
     BuildMap(*hub, *map);
 }

@@ -9,7 +9,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "content/scenes/Visuals.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Data/GameDataLoader.h"
@@ -54,22 +58,49 @@ void BuildLoadingScene(engine::Scene&) {
     GameObject::Create("AppReviewManager")->AddComponent<AppReviewManager>();
 
     GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    GameObject* backdrop = GameObject::Create("Backdrop", canvas->transform());
+    Stretch(backdrop, {0, 0}, {1, 1});
+    backdrop->AddComponent<engine::Image>()->SetColor(engine::Color(0.09f, 0.13f, 0.1f));
     GameObject* loadingObject = GameObject::Create("LoadingScene", canvas->transform());
+    Stretch(loadingObject, {0, 0}, {1, 1});
     auto* loading = loadingObject->AddComponent<LoadingScene>();
     loading->timeProgress = 2.0f;
     loading->loadings = {"Loading.", "Loading..", "Loading..."};
-    loading->imgFill = GameObject::Create("ProgressFill", canvas->transform())->AddComponent<engine::Image>();
+    GameObject* bar = GameObject::Create("ProgressBar", canvas->transform());
+    Stretch(bar, {0.5f, 0.2f}, {0.5f, 0.2f}, {600, 28});
+    bar->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.2f, 0.2f));
+    GameObject* fill = GameObject::Create("ProgressFill", bar->transform());
+    Stretch(fill, {0, 0}, {1, 1}, {-6, -6});
+    loading->imgFill = fill->AddComponent<engine::Image>();
+    loading->imgFill->SetColor(engine::Color(0.95f, 0.62f, 0.18f));
     loading->imgFill->SetType(engine::Image::Type::Filled);
-    loading->loadingTxt = GameObject::Create("LoadingText", canvas->transform())->AddComponent<engine::Text>();
+    loading->imgFill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    GameObject* label = GameObject::Create("LoadingText", canvas->transform());
+    Stretch(label, {0.5f, 0.2f}, {0.5f, 0.2f}, {600, 40}, {0, 50});
+    loading->loadingTxt = label->AddComponent<engine::Text>();
+    loading->loadingTxt->SetFontSize(28);
+    loading->loadingTxt->SetAlignment(engine::TextAnchor::MiddleCenter);
     loading->remoteConfigManager = remoteObject;
 
     GameObject* overlay = GameObject::Create("NetworkErrorPanel2", canvas->transform());
+    Stretch(overlay, {0, 0}, {1, 1});
+    overlay->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.7f));
     overlay->SetActive(false);
     auto* panel = overlay->AddComponent<NetworkErrorPanel2>();
-    auto* message = GameObject::Create("Message", overlay->transform())->AddComponent<engine::Text>();
+    GameObject* messageObject = GameObject::Create("Message", overlay->transform());
+    Stretch(messageObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {700, 60}, {0, 40});
+    auto* message = messageObject->AddComponent<engine::Text>();
     message->SetText("No internet connection");
-    auto* button = GameObject::Create("Button", overlay->transform())->AddComponent<engine::Button>();
+    message->SetFontSize(30);
+    message->SetAlignment(engine::TextAnchor::MiddleCenter);
+    GameObject* buttonObject = GameObject::Create("Button", overlay->transform());
+    Stretch(buttonObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 60}, {0, -50});
+    buttonObject->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.62f, 0.18f));
+    auto* button = buttonObject->AddComponent<engine::Button>();
     engine::Ref<NetworkErrorPanel2> panelRef = panel;
     button->onClick.AddListener([panelRef] {
         if (panelRef) panelRef->OnTap();

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Item/Bag.h"
+#include "content/scenes/Visuals.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/Fuel.h"
 #include "game/core/Item/IdConverter.h"
@@ -47,6 +48,10 @@ const Prefab* ItemTemplate(const std::string& name, ItemType type, Setup setup) 
         outline->precomputeOutline = true;
         item->SetOutLine(outline);
         setup(*item);
+        const engine::Color tint = type == ItemType::Food ? engine::Color(0.85f, 0.2f, 0.2f)
+                                   : type == ItemType::Fuel ? engine::Color(0.5f, 0.32f, 0.16f)
+                                                            : engine::Color(0.75f, 0.75f, 0.8f);
+        AddBody(go->transform(), "Body", engine::PrimitiveType::Cube, engine::Vector3::zero(), engine::Vector3(0.5f, 0.5f, 0.5f), tint);
         return go;
     });
 }

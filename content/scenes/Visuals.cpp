@@ -1,0 +1,54 @@
+#include "content/scenes/Visuals.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content {
+using namespace engine;
+
+GameObject* AddBody(Transform* parent, const char* name, PrimitiveType type, const Vector3& localPosition,
+                    const Vector3& localScale, const Color& color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalScale(localScale);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Primitive(type));
+    auto material = std::make_shared<Material>();
+    material->SetColor("_Color", color);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return go;
+}
+
+void AddDaylight() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+    auto* light = sun->AddComponent<Light>();
+    light->SetType(LightType::Directional);
+    light->SetColor(Color(1.0f, 0.96f, 0.88f));
+    RenderSettings::SetSun(light);
+    RenderSettings::SetAmbientLight(Color(0.42f, 0.45f, 0.5f));
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor(Color(0.72f, 0.8f, 0.88f));
+    RenderSettings::SetFogStartDistance(25);
+    RenderSettings::SetFogEndDistance(120);
+}
+
+RectTransform* Stretch(GameObject* go, const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& sizeDelta,
+                       const Vector2& position) {
+    auto* rt = go->GetComponent<RectTransform>();
+    if (!rt) rt = go->AddComponent<RectTransform>();
+    rt->SetAnchorMin(anchorMin);
+    rt->SetAnchorMax(anchorMax);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+}  // namespace content
