@@ -37,7 +37,11 @@ void ReadColor(const Json& j, engine::Color& out) {
 
 std::optional<AdManagerAsset> AdManagerAsset::Parse(std::string_view text, std::string& error) {
     Json j;
-    if (!engine::JsonUtility::Parse(text, j, &error)) return std::nullopt;
+    if (!engine::JsonUtility::Parse(text, j, &error)) {
+        // The parser quotes the text it stopped in, which may be the SDK key; line and column stay.
+        if (auto cut = error.find("; last read:"); cut != std::string::npos) error.erase(cut);
+        return std::nullopt;
+    }
     if (!j.is_object()) {
         error = "expected an object";
         return std::nullopt;

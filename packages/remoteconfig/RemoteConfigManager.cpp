@@ -1,5 +1,7 @@
 #include "packages/remoteconfig/RemoteConfigManager.h"
 
+#include <type_traits>
+
 #include "engine/core/Debug.h"
 #include "packages/remoteconfig/CloudRemoteConfig.h"
 #include "packages/tracking/TrackingManager.h"
@@ -35,30 +37,29 @@ engine::Routine RemoteConfigManager::StartUp() {
 void RemoteConfigManager::OnRemoteConfigFetched(bool isSuccess) {
     if (isSuccess && remoteConfigModule && remoteConfigData) {
         IRemoteConfig& m = *remoteConfigModule;
+        // Each read of the service is logged, the entry's and the dictionary's alike.
+        auto logged = [](const std::string& key, auto value) {
+            if constexpr (std::is_same_v<decltype(value), bool>)
+                engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", key, value ? "True" : "False");
+            else
+                engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", key, value);
+            return value;
+        };
         for (auto& entry : remoteConfigData->RemoteConfigList) {
             auto& dict = remoteConfigData->RemoteConfigDict;
             switch (entry.type) {
-                case RemoteConfigType::BOOL: {
-                    bool v = m.GetBoolValue(entry.key);
-                    entry.SetValue(v);
-                    dict[entry.key] = m.GetBoolValue(entry.key);
-                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v ? "True" : "False");
+                case RemoteConfigType::BOOL:
+                    entry.SetValue(logged(entry.key, m.GetBoolValue(entry.key)));
+                    dict[entry.key] = logged(entry.key, m.GetBoolValue(entry.key));
                     break;
-                }
-                case RemoteConfigType::INT: {
-                    std::int32_t v = m.GetIntValue(entry.key);
-                    entry.value = std::to_string(v);
-                    dict[entry.key] = m.GetIntValue(entry.key);
-                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v);
+                case RemoteConfigType::INT:
+                    entry.value = std::to_string(logged(entry.key, m.GetIntValue(entry.key)));
+                    dict[entry.key] = logged(entry.key, m.GetIntValue(entry.key));
                     break;
-                }
-                case RemoteConfigType::STRING: {
-                    std::string v = m.GetStringValue(entry.key);
-                    entry.value = v;
-                    dict[entry.key] = m.GetStringValue(entry.key);
-                    engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", entry.key, v);
+                case RemoteConfigType::STRING:
+                    entry.value = logged(entry.key, m.GetStringValue(entry.key));
+                    dict[entry.key] = logged(entry.key, m.GetStringValue(entry.key));
                     break;
-                }
             }
         }
     }

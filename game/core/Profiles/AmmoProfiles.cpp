@@ -69,6 +69,7 @@ void AmmoProfiles::EditAmmoCount(AmmoType type, std::int32_t amount, bool increa
     // The lowest int has no negation.
     ammoChanges = increaseAmmo ? amount : (amount == lowest ? std::numeric_limits<std::int32_t>::max() : -amount);
     if (std::int32_t* counter = Counter(type)) *counter = Tarnwick::SaturatingAdd(*counter, ammoChanges);
+    if (RefreshBulletCounter) RefreshBulletCounter();
 }
 
 }  // namespace Hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 // Rounds held for each kind of ammunition.
 #include <cstdint>
+#include <functional>
 
 #include "game/core/Item/GlobalItemID.h"
 #include "game/core/ScriptData/AmmoType.h"
@@ -28,7 +29,11 @@ public:
     std::int32_t GetAmmo(AmmoType type) const;
     std::int32_t GetAmmo(GlobalItemID gun) const;
     void SetAmmo(AmmoType type, std::int32_t amount);
+    // Also asks the bullet counter to show the count again, even when no counter changed.
     void EditAmmoCount(AmmoType type, std::int32_t amount, bool increaseAmmo);
+
+    // Set by the head-up display's bullet counter while it exists; empty outside the game scene.
+    static inline std::function<void()> RefreshBulletCounter;
 
 private:
     std::int32_t* Counter(AmmoType type);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/ScriptData/ChestType.h"
 #include "game/core/ScriptData/PetType.h"
 #include "game/core/ScriptData/VehicleType.h"
 
@@ -32,6 +33,10 @@ public:
     std::int32_t GetAddInfoRewardProgressPet(PetType type) const;
     void AddInfoRewardVehicle(VehicleType type);
     std::int32_t GetAddInfoRewardProgressVehicle(VehicleType type) const;
+
+    // Chests keep no video count here.
+    void UpdateAdsInfoRewardChest(ChestType) {}
+    std::int32_t GetAdsInfoRewardProgressChest(ChestType) const { return 0; }
 };
 
 }  // namespace Tarnwick

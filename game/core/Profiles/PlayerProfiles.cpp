@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Managers/AudioManager.h"
 #include "game/core/Profiles/PlayerPrefKey.h"
 #include "game/core/Profiles/PlayerPrefsExtension.h"
 #include "game/core/Profiles/SaturatingAdd.h"
@@ -22,7 +23,24 @@ std::int32_t AtLeast(std::string_view key, std::int32_t lowest, std::int32_t fal
     return fallback;
 }
 
+ProfileFeedback*& CurrentFeedback() {
+    static ProfileFeedback* current = nullptr;
+    return current;
+}
+
+ProfileFeedback& Feedback() {
+    static ProfileFeedback defaults;
+    ProfileFeedback* current = CurrentFeedback();
+    return current ? *current : defaults;
+}
+
 }  // namespace
+
+void ProfileFeedback::PlayMoneySound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundType::moneyCollect);
+}
+
+void PlayerProfiles::SetFeedback(ProfileFeedback* feedback) { CurrentFeedback() = feedback; }
 
 PlayerProfiles::PlayerProfiles() : playerCupBonusProfile(*this) { Load(); }
 
@@ -85,6 +103,7 @@ void PlayerProfiles::Load() {
 
 void PlayerProfiles::SetCup(std::int32_t cup, bool skipAnimation) {
     Cup = SaturatingAdd(Cup, cup);
+    if (cup > 0 || !skipAnimation) Feedback().PlayCupBurst();
     if (!cupChangeEvent) cupChangeEvent.emplace();
     cupChangeEvent->Cup = Cup;
     if (!addCupEvent) addCupEvent.emplace();
@@ -92,6 +111,12 @@ void PlayerProfiles::SetCup(std::int32_t cup, bool skipAnimation) {
 }
 
 void PlayerProfiles::ChangeGold(std::int32_t value) {
+    if (value > 0) {
+        ProfileFeedback& feedback = Feedback();
+        feedback.PlayMoneySound();
+        feedback.PlayGoldBurst();
+        feedback.Vibrate(VibraType::all);
+    }
     Gold = SaturatingAdd(Gold, value);
     if (!goldEvent) goldEvent.emplace();
     goldEvent->Gold = Gold;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/core/Configs/VibraType.h"
 #include "game/core/Event/AddCupEvent.h"
 #include "game/core/Event/CupChangeEvent.h"
 #include "game/core/Event/GoldEvent.h"
@@ -15,6 +16,18 @@
 #include "game/core/Profiles/PlayerCupBonusProfile.h"
 
 namespace Tarnwick {
+
+// What cup and gold changes show and play. The profile lives in the loading scene, before the
+// interface and the audio exist, so they plug their effects in here; each default does nothing,
+// except the sound, which goes to the audio manager when there is one.
+class ProfileFeedback {
+public:
+    virtual ~ProfileFeedback() = default;
+    virtual void PlayCupBurst() {}
+    virtual void PlayGoldBurst() {}
+    virtual void PlayMoneySound();
+    virtual void Vibrate(VibraType) {}
+};
 
 class PlayerProfiles {
 public:
@@ -47,10 +60,15 @@ public:
     void Save();
     void Load();
 
-    // Adds `cup` (any sign) and raises the cup event.
+    // Adds `cup` (any sign) and raises the cup event. `skipAnimation` holds the cup burst back
+    // only for an amount of 0 or less.
     void SetCup(std::int32_t cup, bool skipAnimation);
-    // Adds `value` (any sign) and raises the gold event with the new total.
+    // Adds `value` (any sign) and raises the gold event with the new total; a gain also plays
+    // the coin sound, the gold burst and a vibration.
     void ChangeGold(std::int32_t value);
+
+    // Null restores the defaults. The caller keeps `feedback` alive while it is set.
+    static void SetFeedback(ProfileFeedback* feedback);
 
     std::int32_t GetCup() const { return Cup; }
     std::int32_t GetRank() const { return Rank; }

@@ -5,6 +5,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/core/Item/GlobalItemID.h"
 #include "game/core/Item/ItemType.h"
+#include "game/core/Item/ProductID.h"
 
 namespace Tarnwick {
 
@@ -15,5 +16,12 @@ struct InventoryItem {
 };
 
 ENGINE_JSON_RECORD(InventoryItem, itemType, itemID, number)
+
+// A crafted-construction entry of the same family; nothing creates or reads it yet.
+struct ContructionItem {
+    ::ItemType itemType = ::ItemType::Weapon;
+    ProductID productID = ProductID::Crafting_Bench_1;
+    std::int32_t Qty = 0;
+};
 
 }  // namespace Tarnwick

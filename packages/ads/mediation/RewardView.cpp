@@ -40,7 +40,9 @@ RewardView::RewardView(AdManager* manager, std::string unit) : AdsCallShow(manag
         if (m) m->IsShowingAds(false);
     };
     cb.onRewardReceived = [this](const std::string&, const engine::AdInfo&) {
-        if (onAdsClosed) onAdsClosed();
+        // A copy: the callback may show another advertisement, which replaces onAdsClosed mid-call.
+        AdsCallback callback = onAdsClosed;
+        if (callback) callback();
     };
     cb.onRevenuePaid = [this](const std::string&, const engine::AdInfo& info) {
         if (AdManager* m = adManager.get()) m->OnAdRevenuePaidEvent(adUnit, info, AdsType::Rewarded);

@@ -52,11 +52,15 @@ TEST_F(AdManagerAssetTest, DefaultsAndErrorsNameTheMember) {
         {R"({"adsNetworkConfig": {"extras": "key"}})", "adsNetworkConfig.extras"},
         {"[1]", "expected an object"},
         {"{", ""},
+        // A malformed key: the message points at the place but never quotes the key.
+        {R"({"adsNetworkConfig": {"extras": ["secret-sdk-key-123]}})", "line 1, column"},
+        {R"({"adsNetworkConfig": {"extras": ["secret-sdk-key-123)", "line 1, column"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_FALSE(AdManagerAsset::Parse(c.text, error).has_value());
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find("secret-sdk-key"), std::string::npos) << error;
     }
 }

@@ -133,6 +133,109 @@ TEST_F(MediationModuleTest, InterstitialClosingRunsItsCallbackAndRestartsTheCloc
     EXPECT_TRUE(HasEvent("AdsInter_PassedLogic"));
 }
 
+TEST_F(MediationModuleTest, InterstitialCloseRunsTheCallbackFirstThenRestartsTheClocks) {
+    // The plain request and the rewarded request that falls back to an interstitial (no rewarded
+    // advertisement ready) while the interstitial is faked and capped.
+    struct Case {
+        const char* name;
+        bool viaReward;
+    };
+    const Case cases[] = {{"interstitial", false}, {"rewarded falling back", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdMediationSdk::ScriptLoad(AdFormat::Rewarded, false, 0.5);
+        AdMediationSdk::ScriptLoad(AdFormat::Rewarded, false, 1000);  // and the retry never answers
+        AdManager* m = MakeAds([](AdManager& a) {
+            a.adsConfig.interAdsIntervalTime = 5;
+            a.adsConfig.interAfterRewardTime = 30;
+        });
+        RunFor(1.2);
+        m->InitAdsInGame(false);
+        RunFor(1.2);
+        ASSERT_FALSE(m->IsLoaded(AdsType::Rewarded));
+        ASSERT_TRUE(m->IsLoaded(AdsType::Interstitial));
+        m->ReseLastShowIntervalInterFromReward();
+        const auto rewardClock = m->lastTimeShowReward;
+        WallClock::Advance(31);
+        if (c.viaReward) m->OnFake(false, true, false, false);
+        int calls = 0;
+        bool showingInCallback = false;
+        bool clocksMovedBeforeCallback = true;
+        auto before = m->lastTimeShowInter;
+        AdsCallback callback = [&] {
+            ++calls;
+            showingInCallback = m->isShowingAds;
+            clocksMovedBeforeCallback = m->lastTimeShowInter != before;
+        };
+        if (c.viaReward) {
+            WallClock::Advance(-30);  // back inside both intervals
+            before = m->lastTimeShowInter;
+            m->ShowRewardedVideo(callback, nullptr, "watch_ads_pet_Dog");
+            EXPECT_FALSE(HasEvent("AdsReward_PassedLogic"));
+        } else {
+            m->Show(AdsType::Interstitial, callback, "break");
+        }
+        EXPECT_TRUE(m->isShowingAds);
+        EXPECT_EQ(LastEvent("AdsInter_CallShow")->parameters[0].value,
+                  AnalyticsParameter::Value(std::string(c.viaReward ? "watch_ads_pet_Dog" : "break")));
+        WallClock::Advance(5);
+        RunFor(5.2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(showingInCallback);
+        EXPECT_FALSE(clocksMovedBeforeCallback);
+        EXPECT_FALSE(m->isShowingAds);
+        EXPECT_EQ(m->lastTimeShowInter, WallClock::Now());
+        EXPECT_EQ(m->lastTimeShowOpen, WallClock::Now());
+        EXPECT_EQ(m->lastTimeShowReward, rewardClock);
+        Object::DestroyImmediate(m->gameObject());
+        testsupport::StandIns::ResetAll();
+        AdMediationSdk::settings().showSeconds = 5;
+        DeviceInfo::SetCountryCode("US");
+    }
+}
+
+TEST_F(MediationModuleTest, ACallbackThatAsksForTheNextAdvertisementRunsSafely) {
+    // A reward or close action may request another advertisement at once; that request replaces
+    // the view's stored action while the old one is still running.
+    struct Case {
+        const char* name;
+        AdsType first;
+        AdsType next;
+    };
+    const Case cases[] = {
+        {"reward action shows the next rewarded", AdsType::Rewarded, AdsType::Rewarded},
+        {"close action shows the next interstitial", AdsType::Interstitial, AdsType::Interstitial},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdManager* m = Ready();
+        const std::string placement(64, 'p');  // kept by the action, so it lives on the heap
+        int first = 0, next = 0;
+        AdsCallback action = [&first, &next, m, placement, c] {
+            ++first;
+            if (c.next == AdsType::Rewarded)
+                m->ShowRewardedVideo([&next] { ++next; }, nullptr, placement);
+            else
+                m->ShowInterNow(placement);
+            EXPECT_EQ(placement, std::string(64, 'p'));
+        };
+        if (c.first == AdsType::Rewarded)
+            m->ShowRewardedVideo(action, nullptr, "first");
+        else
+            m->Show(AdsType::Interstitial, action, "first");
+        RunFor(5.2);  // the load check has the next one ready by now
+        EXPECT_EQ(first, 1);
+        // The second request found one ready, so it did replace the stored action.
+        const std::vector<std::string> names = EventNames();
+        const char* callShow = c.next == AdsType::Rewarded ? "AdsReward_CallShow" : "AdsInter_CallShow";
+        EXPECT_EQ(std::count(names.begin(), names.end(), callShow), 2);
+        RunFor(5.5);
+        Object::DestroyImmediate(m->gameObject());
+        testsupport::StandIns::ResetAll();
+        AdMediationSdk::settings().showSeconds = 5;
+    }
+}
+
 TEST_F(MediationModuleTest, FailedDisplayDoesNotBlockLaterAppOpenAdvertisements) {
     struct Case {
         AdsType type;

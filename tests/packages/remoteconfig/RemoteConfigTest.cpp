@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -202,7 +203,14 @@ TEST_P(RemoteConfigFetchTest, EndsWithFinalValues) {
     EXPECT_EQ(m->remoteConfigData->RemoteConfigList[0].value, c.remote ? "30" : "90");
     EXPECT_EQ(m->remoteConfigData->RemoteConfigList[1].value, c.remote ? "True" : "False");
     if (c.remote) {
-        EXPECT_TRUE(logs.Contains("<color=cyan>cap = 30</color>"));
+        // Two reads of each key, the entry's and the dictionary's, each logged.
+        for (const char* line :
+             {"<color=cyan>cap = 30</color>", "<color=cyan>flag = True</color>", "<color=cyan>mode = hard</color>"}) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(std::count_if(logs.entries.begin(), logs.entries.end(),
+                                    [line](const auto& e) { return e.second.find(line) != std::string::npos; }),
+                      2);
+        }
     }
     if (c.finished) {
         EXPECT_TRUE(logs.Contains("RemoteConfig Fetched True"));

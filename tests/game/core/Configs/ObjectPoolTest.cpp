@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "game/core/Configs/ObjectPool.h"
 #include "game/core/Item/Food.h"
@@ -104,6 +108,78 @@ TEST_F(ObjectPoolTest, OutfitSlotsAreReusedAndShownAgain) {
     EXPECT_TRUE(b->activeSelf());
     EXPECT_EQ(b->transform()->parent(), panel->transform());
     EXPECT_NE(pool.GetSlotOutfit(CharacterType::Ninja, panel->transform()), a);
+}
+
+// Every other family is indexed by the identifier itself; only some gets take a rotation.
+TEST_F(ObjectPoolTest, OtherFamiliesTakeTheTemplateAtTheirIdentifier) {
+    ObjectPool& pool = gm->objectPool;
+    auto list = [](const std::string& family, int count, bool asItem) {
+        std::vector<ObjectPool::Template> out;
+        for (int i = 0; i < count; ++i) {
+            std::string name = family + "_" + std::to_string(i);
+            out.push_back(engine::Resources::RegisterPrefab(name, [name, asItem] {
+                auto* go = GameObject::Create(name);
+                if (asItem) go->AddComponent<Item>();
+                return go;
+            }));
+        }
+        return out;
+    };
+    pool.Weapon = list("Weapon", 28, true);
+    pool.Bag = list("Bag", 5, true);
+    pool.Other = list("Other", 8, true);
+    pool.Trees = list("Tree", 6, false);
+    pool.enemy = list("Enemy", 16, false);
+    pool.bullets = list("Bullet", 6, false);
+    pool.Pets = list("Pet", 26, false);
+    pool.Vehicles = list("Vehicle", 7, false);
+    pool.contruction = list("Contruction", 13, false);
+    pool.PlayerAI = list("Bot", 1, false)[0];
+    pool.EBolts = list("EBolt", 1, false)[0];
+
+    const Vector3 at(2, 0, 5);
+    const engine::Quaternion turned = engine::Quaternion::Euler(0, 90, 0);
+    auto object = [](Item* item) { return item ? item->gameObject() : nullptr; };
+    struct Case {
+        const char* template_;
+        std::function<GameObject*()> get;
+        bool rotated;
+    };
+    const Case cases[] = {
+        {"Weapon_16", [&] { return object(pool.GetWeapon(WeaponID::ShotGun, at)); }, false},
+        {"Bag_3", [&] { return object(pool.GetBag(BagID::Backpack_I, at)); }, false},
+        {"Other_5", [&] { return object(pool.GetOtherItem(OtherItemID::Energy_Ammo, at)); }, false},
+        {"Tree_4", [&] { return pool.GetTree(TreeType::Small_Tree_2, at); }, false},
+        {"Enemy_4", [&] { return pool.GetEnemy(EnemyID::Bear, at); }, false},
+        {"Bullet_4", [&] { return pool.GetBullet(BulletID::Revolver, at, turned); }, true},
+        {"Pet_25", [&] { return pool.InstantiatePet(PetType::Robo_Dog, at); }, false},
+        {"Vehicle_1", [&] { return pool.InstantiateVehicle(VehicleType::FlyingCarpet, at); }, false},
+        {"Contruction_8", [&] { return pool.GetContruction(GlobalItemID::Torch, at, turned); }, true},
+        {"Bot_0", [&] { return pool.GetPlayerAI(at, turned); }, true},
+        {"EBolt_0", [&] { return pool.InstantiateEBolt(at, turned); }, true},
+    };
+    for (const auto& c : cases) {
+        GameObject* go = c.get();
+        ASSERT_NE(go, nullptr) << c.template_;
+        EXPECT_NE(go->name().find(c.template_), std::string::npos) << c.template_ << " gave " << go->name();
+        EXPECT_EQ(go->transform()->position(), at) << c.template_;
+        EXPECT_EQ(go->transform()->parent(), nullptr) << c.template_;
+        EXPECT_TRUE(go->activeSelf()) << c.template_;
+        const engine::Quaternion want = c.rotated ? turned : engine::Quaternion::identity();
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(go->transform()->rotation(), want)), 1.0f, 1e-4f) << c.template_;
+    }
+}
+
+TEST_F(ObjectPoolTest, EnemyReturnPoolTakesBackAnEnemyWithATemplate) {
+    ObjectPool& pool = gm->objectPool;
+    for (int i = 0; i < 16; ++i)
+        pool.enemy.push_back(engine::Resources::RegisterPrefab("Enemy_" + std::to_string(i),
+                                                               [i] { return GameObject::Create("Enemy_" + std::to_string(i)); }));
+    GameObject* bear = pool.GetEnemy(EnemyID::Bear, Vector3::zero());
+    ASSERT_NE(bear, nullptr);
+    pool.EnemyReturnPool(EnemyID::Bear, bear);
+    EXPECT_FALSE(bear->activeSelf());
+    EXPECT_EQ(pool.GetEnemy(EnemyID::Bear, Vector3::zero()), bear) << "handed out again from its pool";
 }
 
 }  // namespace

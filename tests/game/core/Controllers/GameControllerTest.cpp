@@ -8,6 +8,7 @@
 #include "game/core/Event/CraftItemSelfUpdate.h"
 #include "game/core/Others/Effect.h"
 #include "game/player/Skin/PlayerSkin.h"
+#include "game/ui/OutfitPanel/SlotOutfit.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/game/core/GameCoreFixture.h"
@@ -51,11 +52,29 @@ RECORDING(Craft_Bench, SetInfor, "Craft_Bench.SetInfor");
 RECORDING(PlayerLevel, SetInfor, "PlayerLevel.SetInfor");
 RECORDING(UIMainManager, SetInfo, "UIMainManager.SetInfo");
 struct RecPlayer : Tarnwick::pThirdPersonController {
+    void OnEnable() override {
+        Record("player shown");
+        pThirdPersonController::OnEnable();
+    }
     void SetInfo() override { Record("pThirdPersonController.SetInfo"); }
     void SetPlayerType(PlayerType t) override {
         Record("pThirdPersonController.SetPlayerType");
         pThirdPersonController::SetPlayerType(t);
     }
+    void CustomItemOnLeftHand(ItemType type, GlobalItemID id) override {
+        Record("pThirdPersonController.CustomItemOnLeftHand");
+        pThirdPersonController::CustomItemOnLeftHand(type, id);
+    }
+};
+RECORDING(SlotOutfit, SetSibling, "SlotOutfit.SetSibling");
+struct RecSlotCustom : Tarnwick::SlotCustom {
+    void Select() override {
+        Record("SlotCustom.Select");
+        SlotCustom::Select();
+    }
+};
+struct RecVehicle : Tarnwick::VehicleController {
+    void OnDisable() override { Record("vehicle hidden"); }
 };
 RECORDING(RatingManager, Init, "RatingManager.Init");
 RECORDING(CampfireScript, Init, "CampfireScript.Init");
@@ -134,7 +153,7 @@ protected:
         hub->_chestOnMapManager = child("Chests")->AddComponent<RecChestOnMapManager>();
         hub->_ufoSpawnController = child("Saucer")->AddComponent<RecUFOSpawnController>();
         hub->_flashlightMainManager = child("Flashlights")->AddComponent<RecFlashlightMainManager>();
-        if (withVehicle) hub->_vehicleController = child("Vehicle")->AddComponent<Tarnwick::VehicleController>();
+        if (withVehicle) hub->_vehicleController = child("Vehicle")->AddComponent<RecVehicle>();
         return hub;
     }
 
@@ -150,6 +169,7 @@ TEST_F(GameControllerTest, SetInfoStartsTheRunInItsFixedOrder) {
         "PlayerInventory.LoadInventory",
         "ProductManager.LoadData",
         "KidManager.SetInfor",
+        "player shown",
         "FollowPlayer.SetTarget",
         "VehicleManager.Init",
         "PetManager.Init",
@@ -162,6 +182,7 @@ TEST_F(GameControllerTest, SetInfoStartsTheRunInItsFixedOrder) {
         "pThirdPersonController.SetInfo",
         "pThirdPersonController.SetInfo",
         "pThirdPersonController.SetPlayerType",
+        "pThirdPersonController.CustomItemOnLeftHand",
         "RatingManager.Init",
         "CampfireScript.Init",
         "ItemRespawner.Init",
@@ -197,6 +218,9 @@ TEST_F(GameControllerTest, AReferencedVehicleIsHiddenAndNoLongerRidden) {
     Step(1);
     EXPECT_FALSE(vehicle->activeSelf());
     EXPECT_FALSE(hub->_vehicleController);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "vehicle hidden") << "before anything else of the run";
+    EXPECT_EQ(calls[1], "PlayerInventory.LoadInventory");
 }
 
 TEST_F(GameControllerTest, AMissingManagerSkipsItsStepWithAnError) {
@@ -230,6 +254,27 @@ TEST_F(GameControllerTest, EquippingTheSameOutfitAgainRedoesEverythingAndSmokesN
     EXPECT_EQ(smokeCount(), before + 1);
     for (auto* e : engine::FindObjectsOfType<Tarnwick::Effect>())
         EXPECT_EQ(e->transform()->localScale(), engine::Vector3(5, 5, 5));
+}
+
+TEST_F(GameControllerTest, EquipSkinSortsTheSlotReselectsTheQuickBarThenShowsTheLeftHand) {
+    GameController* hub = BuildScene();
+    auto* slot = GameObject::Create("SlotNinja")->AddComponent<RecSlotOutfit>();
+    gm->objectPool.slotOutfitPool[CharacterType::Ninja] = slot->gameObject();
+    auto* ui = UIMainManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->inGamePanel = GameObject::Create("InGamePanel")->AddComponent<InGamePanel>();
+    ui->inGamePanel->currentSlot = GameObject::Create("Slot")->AddComponent<RecSlotCustom>();
+    Step(2);
+    calls.clear();
+    hub->_pThirdPersonController->currItemLH = GlobalItemID::Axe_1;
+    hub->EquipSkin(CharacterType::Ninja);
+    const std::vector<std::string> expected = {
+        "pThirdPersonController.SetInfo",        "pThirdPersonController.SetInfo",
+        "pThirdPersonController.SetPlayerType",  "SlotOutfit.SetSibling",
+        "SlotCustom.Select",                     "pThirdPersonController.CustomItemOnLeftHand",
+    };
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(hub->_pThirdPersonController->leftHandShown, GlobalItemID::Axe_1);
 }
 
 TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {

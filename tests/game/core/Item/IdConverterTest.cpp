@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "game/core/ScriptData/EnemyID.h"
 
@@ -165,6 +167,257 @@ TEST(IdConverter, EveryFamilyMemberRoundTripsThroughTheGlobalId) {
     roundTrip(ProductID{});
     roundTrip(ContructionID{});
     roundTrip(FlashLightID{});
+}
+
+// The numbers are saved (inventory, quick bar, preference lists) and authored (tables), so
+// every member of every item enumeration is pinned here, with the family GetItemType gives.
+struct Numbered {
+    std::string_view name;
+    int number;
+};
+
+template <class E>
+void ExpectExactly(std::initializer_list<Numbered> members) {
+    SCOPED_TRACE(EnumTypeName<E>());
+    const auto entries = EnumEntries<E>();
+    ASSERT_EQ(entries.size(), members.size());
+    std::size_t i = 0;
+    for (const Numbered& m : members) {
+        EXPECT_EQ(entries[i].name, m.name);
+        EXPECT_EQ(static_cast<int>(entries[i].value), m.number) << m.name;
+        ++i;
+    }
+}
+
+struct GlobalRow {
+    int number;
+    std::string_view name;
+    ItemType type;
+};
+
+const GlobalRow kEveryGlobalItem[] = {
+    {0, "Axe_1", ItemType::Weapon},
+    {1, "Axe_2", ItemType::Weapon},
+    {2, "Axe_3", ItemType::Weapon},
+    {3, "Axe_4", ItemType::Weapon},
+    {4, "Axe_5", ItemType::Weapon},
+    {5, "Spear", ItemType::Weapon},
+    {6, "CrowBar", ItemType::Weapon},
+    {7, "Needle_Club", ItemType::Weapon},
+    {8, "Machele", ItemType::Weapon},
+    {9, "Saw_Bat", ItemType::Weapon},
+    {10, "Shield_1", ItemType::Weapon},
+    {11, "Shield_2", ItemType::Weapon},
+    {12, "Shield_3", ItemType::Weapon},
+    {13, "Shield_4", ItemType::Weapon},
+    {14, "Shield_5", ItemType::Weapon},
+    {15, "Apple", ItemType::Food},
+    {16, "Berry", ItemType::Food},
+    {17, "Carrot", ItemType::Food},
+    {18, "Morsel", ItemType::Food},
+    {19, "CookedMorsel", ItemType::Food},
+    {20, "Steak", ItemType::Food},
+    {21, "CookedSteak", ItemType::Food},
+    {22, "Log", ItemType::Fuel},
+    {23, "OldChair", ItemType::Fuel},
+    {24, "Coal", ItemType::Fuel},
+    {25, "GasCan", ItemType::Fuel},
+    {26, "Bolt", ItemType::Trading},
+    {27, "SheetMetal", ItemType::Trading},
+    {28, "BrokenFan", ItemType::Trading},
+    {29, "BrokenRadio", ItemType::Trading},
+    {30, "BrokenEngine", ItemType::Trading},
+    {31, "Bunny_Foot", ItemType::Trading},
+    {32, "Pig_Tail", ItemType::Trading},
+    {33, "Wolf_Pelt", ItemType::Trading},
+    {34, "AlphaWolf_Pelt", ItemType::Trading},
+    {35, "Bear_Pelt", ItemType::Trading},
+    {36, "Cultist_Gem", ItemType::Trading},
+    {37, "Pouch_I", ItemType::Bag},
+    {38, "Pouch_II", ItemType::Bag},
+    {39, "Pouch_III", ItemType::Bag},
+    {40, "Backpack_I", ItemType::Bag},
+    {41, "Backpack_II", ItemType::Bag},
+    {42, "Key", ItemType::Other},
+    {43, "None", ItemType::None},
+    {44, "Crafting_Bench_1", ItemType::None},
+    {45, "Crafting_Bench_2", ItemType::None},
+    {46, "Crafting_Bench_3", ItemType::None},
+    {47, "Crafting_Bench_4", ItemType::None},
+    {48, "Crafting_Bench_5", ItemType::None},
+    {49, "Bed_1", ItemType::None},
+    {50, "Bed_2", ItemType::None},
+    {51, "Bed_3", ItemType::None},
+    {52, "Bed_4", ItemType::None},
+    {53, "Bed_5", ItemType::None},
+    {54, "Sun_Dial", ItemType::None},
+    {55, "Farm_Plot", ItemType::None},
+    {56, "Pig_Cage", ItemType::None},
+    {57, "Bear_Trap", ItemType::None},
+    {58, "Log_Wall", ItemType::None},
+    {59, "Torch", ItemType::None},
+    {60, "Bandage", ItemType::Other},
+    {61, "CrossBow", ItemType::Weapon},
+    {62, "ShotGun", ItemType::Weapon},
+    {63, "RayGun", ItemType::Weapon},
+    {64, "Revolver", ItemType::Weapon},
+    {65, "ForzenShuriken", ItemType::Weapon},
+    {66, "SnowBall", ItemType::Weapon},
+    {67, "Revolver_Ammo", ItemType::Other},
+    {68, "ShotGun_Ammo", ItemType::Other},
+    {69, "Energy_Ammo", ItemType::Other},
+    {70, "FlashLight_1", ItemType::Other},
+    {71, "FlashLight_2", ItemType::Other},
+    {72, "FlashLight_3", ItemType::Other},
+    {73, "Ammo_Crate", ItemType::None},
+    {74, "Boost_Pad", ItemType::None},
+    {75, "Oil_Drill", ItemType::None},
+    {76, "Christmast_Ball", ItemType::Trading},
+    {77, "HydraBite", ItemType::Weapon},
+    {78, "Aetherius", ItemType::Weapon},
+    {79, "Darkheart", ItemType::Weapon},
+    {80, "DragonHammer", ItemType::Weapon},
+    {81, "Glaive", ItemType::Weapon},
+    {82, "FrostReaver", ItemType::Weapon},
+    {83, "VeilPiecer", ItemType::Weapon},
+};
+
+TEST(IdConverter, EveryMemberKeepsItsStoredNumber) {
+    ASSERT_EQ(EnumEntries<GlobalItemID>().size(), std::size(kEveryGlobalItem));
+    for (const GlobalRow& r : kEveryGlobalItem) {
+        SCOPED_TRACE(r.name);
+        auto id = ParseEnum<GlobalItemID>(r.name);
+        ASSERT_TRUE(id.has_value());
+        EXPECT_EQ(static_cast<int>(*id), r.number);
+        EXPECT_EQ(IdConverter::GetItemType(*id), r.type);
+    }
+    static_assert(sizeof(GlobalItemID) == 1 && sizeof(ItemType) == 4 &&
+                  std::is_signed_v<std::underlying_type_t<ItemType>>);
+    ExpectExactly<ItemType>({{"Weapon", 0},
+                             {"Food", 1},
+                             {"Fuel", 2},
+                             {"Trading", 3},
+                             {"Bag", 4},
+                             {"Other", 5},
+                             {"Product", 6},
+                             {"None", 7}});
+    ExpectExactly<WeaponID>(
+        {{"Axe_1", 0},     {"Axe_2", 1},        {"Axe_3", 2},       {"Axe_4", 3},      {"Axe_5", 4},
+         {"Spear", 5},     {"CrowBar", 6},      {"Needle_Club", 7}, {"Machele", 8},    {"Saw_Bat", 9},
+         {"Shield_1", 10}, {"Shield_2", 11},    {"Shield_3", 12},   {"Shield_4", 13},  {"Shield_5", 14},
+         {"CrossBow", 15}, {"ShotGun", 16},     {"RayGun", 17},     {"Revolver", 18},  {"ForzenShuriken", 19},
+         {"SnowBall", 20}, {"HydraBite", 21},   {"Aetherius", 22},  {"Darkheart", 23}, {"DragonHammer", 24},
+         {"Glaive", 25},   {"FrostReaver", 26}, {"VeilPiecer", 27}, {"None", 28}});
+    ExpectExactly<FoodID>({{"None", 0},
+                           {"Apple", 1},
+                           {"Berry", 2},
+                           {"Carrot", 3},
+                           {"Morsel", 4},
+                           {"CookedMorsel", 5},
+                           {"Steak", 6},
+                           {"CookedSteak", 7}});
+    ExpectExactly<FuelID>({{"Log", 0}, {"OldChair", 1}, {"Coal", 2}, {"GasCan", 3}, {"OilBarrel", 4}, {"None", 5}});
+    ExpectExactly<TradingItemID>({{"None", 0},
+                                  {"Bolt", 1},
+                                  {"SheetMetal", 2},
+                                  {"BrokenFan", 3},
+                                  {"BrokenRadio", 4},
+                                  {"BrokenEngine", 5},
+                                  {"Bunny_Foot", 6},
+                                  {"Pig_Tail", 7},
+                                  {"Wolf_Pelt", 8},
+                                  {"AlphaWolf_Pelt", 9},
+                                  {"Bear_Pelt", 10},
+                                  {"Cultist_Gem", 11},
+                                  {"Christmast_Ball", 12}});
+    ExpectExactly<OtherItemID>({{"Key", 0},
+                                {"Bandage", 1},
+                                {"FlashLight_1", 2},
+                                {"FlashLight_2", 3},
+                                {"FlashLight_3", 4},
+                                {"Energy_Ammo", 5},
+                                {"ShotGun_Ammo", 6},
+                                {"Revolver_Ammo", 7},
+                                {"None", 8}});
+    ExpectExactly<BagID>(
+        {{"Pouch_I", 0}, {"Pouch_II", 1}, {"Pouch_III", 2}, {"Backpack_I", 3}, {"Backpack_II", 4}, {"None", 5}});
+    ExpectExactly<ProductID>({{"Crafting_Bench_1", 0},
+                              {"Crafting_Bench_2", 1},
+                              {"Crafting_Bench_3", 2},
+                              {"Crafting_Bench_4", 3},
+                              {"Crafting_Bench_5", 4},
+                              {"Bed_1", 5},
+                              {"Bed_2", 6},
+                              {"Bed_3", 7},
+                              {"Bed_4", 8},
+                              {"Bed_5", 9},
+                              {"Sun_Dial", 10},
+                              {"Farm_Plot", 11},
+                              {"Pig_Cage", 12},
+                              {"Bear_Trap", 13},
+                              {"Log_Wall", 14},
+                              {"Torch", 15},
+                              {"Axe_1", 16},
+                              {"CrowBar", 17},
+                              {"Pouch_I", 18},
+                              {"Spear", 19},
+                              {"Oil_Drill", 20},
+                              {"Radar", 21},
+                              {"Shield_2", 22},
+                              {"Axe_2", 23},
+                              {"Needle_Club", 24},
+                              {"Pouch_III", 25},
+                              {"Shield_4", 26},
+                              {"Axe_4", 27},
+                              {"Saw_Bat", 28},
+                              {"Backpack_II", 29},
+                              {"Axe_3", 30},
+                              {"Axe_5", 31},
+                              {"Machele", 32},
+                              {"Shield_1", 33},
+                              {"Shield_3", 34},
+                              {"Shield_5", 35},
+                              {"Pouch_II", 36},
+                              {"Backpack_I", 37},
+                              {"Bolt", 38},
+                              {"SheetMetal", 39},
+                              {"BrokenFan", 40},
+                              {"BrokenRadio", 41},
+                              {"BrokenEngine", 42},
+                              {"Bunny_Foot", 43},
+                              {"Pig_Tail", 44},
+                              {"Wolf_Pelt", 45},
+                              {"Bear_Pelt", 46},
+                              {"AlphaWolf_Pelt", 47},
+                              {"Cultist_Gem", 48},
+                              {"Log", 49},
+                              {"OldChair", 50},
+                              {"Coal", 51},
+                              {"GasCan", 52},
+                              {"CrossBow", 53},
+                              {"ShotGun", 54},
+                              {"Boost_Pad", 55},
+                              {"Revolver", 56},
+                              {"Ammo_Crate", 57},
+                              {"RayGun", 58},
+                              {"ForzenShuriken", 59},
+                              {"SnowBall", 60},
+                              {"None", 61}});
+    ExpectExactly<ContructionID>({{"Bed_1", 0},
+                                  {"Bed_2", 1},
+                                  {"Bed_3", 2},
+                                  {"Bed_4", 3},
+                                  {"Bed_5", 4},
+                                  {"Sun_Dial", 5},
+                                  {"Farm_Plot", 6},
+                                  {"Bear_Trap", 7},
+                                  {"Torch", 8},
+                                  {"Pig_Cage", 9},
+                                  {"Boost_Pad", 10},
+                                  {"Ammo_Crate", 11},
+                                  {"Oil_Drill", 12},
+                                  {"None", 13}});
+    ExpectExactly<FlashLightID>({{"FlashLight_1", 0}, {"FlashLight_2", 1}, {"FlashLight_3", 2}});
 }
 
 }  // namespace

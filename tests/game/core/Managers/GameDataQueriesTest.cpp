@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -67,6 +69,42 @@ TEST_F(GameDataQueriesTest, DropsLandNearTheEnemyFromSeededDraws) {
     auto fuels = engine::FindObjectsOfType<Fuel>();
     ASSERT_EQ(fuels.size(), 1u);
     EXPECT_EQ(fuels[0]->transform()->position(), Vector3(10 + dx, 2, 10 + dz));
+}
+
+// Each dropped row draws, in order: dx, dz, rx, rz, the strength and three torque values.
+TEST_F(GameDataQueriesTest, EachDropDrawsItsJitterPushAndTorqueInOrder) {
+    gm->data.rawDropRateData.rawDropRates = {{EnemyID::Bear, GlobalItemID::Log, ItemType::Fuel, 100},
+                                             {EnemyID::Bear, GlobalItemID::Coal, ItemType::Fuel, 100}};
+    const Vector3 at(4, 1, -2);
+    struct Draws {
+        float dx, dz, rx, rz, strength;
+    };
+    engine::Random::InitState(11);
+    std::vector<Draws> expected;
+    for (int row = 0; row < 2; ++row) {
+        Draws d{};
+        d.dx = engine::Random::Range(-0.5f, 0.5f);
+        d.dz = engine::Random::Range(-0.5f, 0.5f);
+        d.rx = engine::Random::Range(-1.0f, 1.0f);
+        d.rz = engine::Random::Range(-1.0f, 1.0f);
+        d.strength = engine::Random::Range(3.0f, 6.0f);
+        for (int axis = 0; axis < 3; ++axis) engine::Random::Range(-100.0f, 100.0f);
+        expected.push_back(d);
+    }
+    engine::Random::InitState(11);
+    gm->GetDropItem(EnemyID::Bear, 0, at);
+    std::map<FuelID, Fuel*> dropped;
+    for (Fuel* f : engine::FindObjectsOfType<Fuel>()) dropped[f->fuelID] = f;
+    ASSERT_EQ(dropped.size(), 2u);
+    const std::pair<FuelID, Draws> cases[] = {{FuelID::Log, expected[0]}, {FuelID::Coal, expected[1]}};
+    for (const auto& [id, d] : cases) {
+        Fuel* f = dropped[id];
+        EXPECT_EQ(f->transform()->position(), at + Vector3(d.dx, 0, d.dz)) << ToString(id);
+        Vector3 push = Vector3(d.rx, 1, d.rz).normalized() * d.strength;
+        Vector3 v = f->itemRb->velocity();
+        EXPECT_NEAR(v.x, push.x, 1e-3f) << ToString(id);
+        EXPECT_NEAR(v.z, push.z, 1e-3f) << ToString(id);
+    }
 }
 
 TEST_F(GameDataQueriesTest, ChestRewardLookups) {
@@ -158,6 +196,47 @@ TEST_F(GameDataQueriesTest, Random3BuffsTakesOneRowPerType) {
                 EXPECT_EQ(b.value, 10) << "weight 0 is never drawn";
             }
         }
+    }
+}
+
+// One key per type in order of first appearance, the types ordered by key, then one weighted draw
+// per kept type: the first row whose running weight exceeds r.
+TEST_F(GameDataQueriesTest, Random3BuffsShufflesTypesThenDrawsByWeight) {
+    const std::vector<RawLvBuff> rows = {{BuffStatsType::Speed, 1, 2}, {BuffStatsType::Atk, 2, 1},
+                                         {BuffStatsType::Hp, 3, 4},    {BuffStatsType::Atk, 4, 3},
+                                         {BuffStatsType::Hunger, 5, 1}, {BuffStatsType::Speed, 6, 5},
+                                         {BuffStatsType::Hp, 7, 1},    {BuffStatsType::Hunger, 8, 2}};
+    gm->data.rawLvBuffData.rawLvBuffs = rows;
+    const std::vector<BuffStatsType> firstSeen = {BuffStatsType::Speed, BuffStatsType::Atk, BuffStatsType::Hp,
+                                                  BuffStatsType::Hunger};
+    for (std::uint32_t seed : {3u, 8u, 21u, 55u}) {
+        engine::Random::InitState(seed);
+        std::vector<std::pair<float, BuffStatsType>> keyed;
+        for (BuffStatsType t : firstSeen) keyed.emplace_back(engine::Random::value(), t);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<int> expected;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::vector<const RawLvBuff*> group;
+            int total = 0;
+            for (const auto& r : rows)
+                if (r.buffStatsType == keyed[k].second) {
+                    group.push_back(&r);
+                    total += r.rate;
+                }
+            int pick = engine::Random::Range(0, total);
+            int running = 0;
+            for (const RawLvBuff* r : group) {
+                running += r->rate;
+                if (running > pick) {
+                    expected.push_back(r->value);
+                    break;
+                }
+            }
+        }
+        engine::Random::InitState(seed);
+        std::vector<int> got;
+        for (const auto& b : gm->GetRandom3Buffs()) got.push_back(b.value);
+        EXPECT_EQ(got, expected) << "seed " << seed;
     }
 }
 

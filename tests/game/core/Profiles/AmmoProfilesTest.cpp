@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -72,6 +73,32 @@ TEST_F(AmmoProfilesTest, EditsAddOrSpendWithoutBoundsButWithoutOverflow) {
     a.SetAmmo(AmmoType::None, 9);
     a.SetAmmo(static_cast<AmmoType>(40), 9);
     EXPECT_EQ(a.revolverAmmo + a.crossbowAmmo + a.rayGunAmmo + a.snowBallAmmo + a.frozenShurikenAmmo, 0);
+}
+
+TEST_F(AmmoProfilesTest, EveryEditRefreshesTheBulletCounterWithTheNewCount) {
+    AmmoProfiles a;
+    a.revolverAmmo = 3;
+    std::vector<int> shown;
+    AmmoProfiles::RefreshBulletCounter = [&] { shown.push_back(a.revolverAmmo); };
+    struct Case {
+        AmmoType kind;
+        int amount;
+        bool increase;
+    } cases[] = {
+        {AmmoType::Revolver_Ammo, 1, false},  // a shot
+        {AmmoType::Revolver_Ammo, 6, true},   // a pick-up
+        {AmmoType::None, 2, true},            // no counter changes, the display still refreshes
+        {static_cast<AmmoType>(40), 2, false},
+    };
+    for (const auto& c : cases) a.EditAmmoCount(c.kind, c.amount, c.increase);
+    AmmoProfiles::RefreshBulletCounter = nullptr;
+    EXPECT_EQ(shown, (std::vector<int>{2, 8, 8, 8}));
+    // Replacing a counter is not an edit.
+    a.SetAmmo(AmmoType::Revolver_Ammo, 50);
+    EXPECT_EQ(shown.size(), 4u);
+    // Without a display nothing is asked.
+    a.EditAmmoCount(AmmoType::Revolver_Ammo, 1, false);
+    EXPECT_EQ(a.revolverAmmo, 49);
 }
 
 TEST_F(AmmoProfilesTest, CountersRoundTripUnderTheirKeys) {

@@ -118,6 +118,14 @@ TEST_F(PetVehicleProfileTest, RewardCountersExistOnlyForRealTypes) {
     empty.AddInfoRewardPet(static_cast<PetType>(1));
     EXPECT_EQ(empty.GetAddInfoRewardProgressPet(static_cast<PetType>(1)), 0);
     EXPECT_EQ(empty.GetAddInfoRewardProgressVehicle(VehicleType::Tiger), 0);
+
+    // Chests count nothing here.
+    for (ChestType chest : {ChestType::Common, ChestType::Good, ChestType::Legend}) {
+        p.UpdateAdsInfoRewardChest(chest);
+        EXPECT_EQ(p.GetAdsInfoRewardProgressChest(chest), 0);
+    }
+    EXPECT_EQ(p.petInfoRewards, pets);
+    EXPECT_EQ(p.vehicleInfoRewards, vehicles);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ struct CupCounter {
     void OnCup(AddCupEvent&) { ++raised; }
 };
 
+struct BurstCounter : Tarnwick::ProfileFeedback {
+    int bursts = 0;
+    void PlayCupBurst() override { ++bursts; }
+};
+
 class PlayerCupBonusProfileTest : public testsupport::EngineTest {
 protected:
     PlayerCupBonusProfileTest() {
@@ -59,7 +64,10 @@ protected:
         profile = std::make_unique<PlayerProfiles>();
         Ostrel::Core::EventManager::Instance().AddListener<AddCupEvent>(&cups, &CupCounter::OnCup);
     }
-    ~PlayerCupBonusProfileTest() override { Ostrel::Core::EventManager::Instance().RemoveAllListener(); }
+    ~PlayerCupBonusProfileTest() override {
+        Ostrel::Core::EventManager::Instance().RemoveAllListener();
+        PlayerProfiles::SetFeedback(nullptr);
+    }
 
     Hollowmere::PlayerCupBonusProfile& bonus() { return profile->playerCupBonusProfile; }
 
@@ -128,8 +136,12 @@ TEST_F(PlayerCupBonusProfileTest, TheStartPassPaysWhatWasUnlockedButNeverPaid) {
     profile->inventoryProfile.vehicleUnlocked = {3};
     profile->outfitProfile.skinUnlocked.push_back(static_cast<CharacterType>(8));  // a duplicate
     bonus().bonusGrantedPetIDs = {1};
+    BurstCounter feedback;
+    PlayerProfiles::SetFeedback(&feedback);
 
     bonus().AdditionalLoadingProcess(data);
+    // Skipping the animation does not hold back the burst of a positive payment.
+    EXPECT_EQ(feedback.bursts, 3);
     // Pet 2 once, vehicle 3, outfit 8 once; outfit 0 recorded free.
     EXPECT_EQ(profile->Cup, 200 + 3000 + 10008);
     EXPECT_EQ(bonus().bonusGrantedPetIDs, (List{1, 2}));

@@ -35,7 +35,10 @@ protected:
         store_ = store.get();
         PlayerPrefs::SetStore(std::move(store));
     }
-    ~PlayerProfilesTest() override { Ostrel::Core::EventManager::Instance().RemoveAllListener(); }
+    ~PlayerProfilesTest() override {
+        Ostrel::Core::EventManager::Instance().RemoveAllListener();
+        PlayerProfiles::SetFeedback(nullptr);
+    }
 
     engine::MemoryPreferencesStore* store_;
 };
@@ -324,6 +327,57 @@ TEST_F(PlayerProfilesTest, CupAndGoldChangesRaiseTheirEventsWithTheNewTotal) {
     // Changes stay in memory until the next save.
     EXPECT_FALSE(PlayerPrefs::HasKey("Cup"));
     EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+}
+
+struct RecordingFeedback : Tarnwick::ProfileFeedback {
+    const PlayerProfiles* profile = nullptr;
+    std::vector<std::string> played;
+    void PlayCupBurst() override { played.push_back("cup burst"); }
+    void PlayGoldBurst() override { played.push_back("gold burst at " + std::to_string(profile->Gold)); }
+    void PlayMoneySound() override { played.push_back("coin sound at " + std::to_string(profile->Gold)); }
+    void Vibrate(VibraType type) override { played.push_back("vibrate " + ToString(type)); }
+};
+
+TEST_F(PlayerProfilesTest, CupBurstsAreHeldBackOnlyForNoGainWithSkipAndGoldGainsPlayFirst) {
+    PlayerProfiles p;
+    RecordingFeedback f;
+    f.profile = &p;
+    PlayerProfiles::SetFeedback(&f);
+
+    struct Case {
+        int cup;
+        bool skip;
+        bool burst;
+    } cups[] = {{5, true, true}, {0, true, false}, {0, false, true}, {-3, true, false}, {-3, false, true}, {1, false, true}};
+    for (const auto& c : cups) {
+        SCOPED_TRACE(std::to_string(c.cup) + (c.skip ? " skip" : ""));
+        f.played.clear();
+        p.SetCup(c.cup, c.skip);
+        EXPECT_EQ(f.played, c.burst ? std::vector<std::string>{"cup burst"} : std::vector<std::string>{});
+    }
+
+    struct GoldCase {
+        int value;
+        std::vector<std::string> played;
+    } golds[] = {
+        {-10, {}},
+        {0, {}},
+        {25, {"coin sound at 40", "gold burst at 40", "vibrate all"}},
+    };
+    for (const auto& c : golds) {
+        SCOPED_TRACE(c.value);
+        f.played.clear();
+        p.ChangeGold(c.value);
+        EXPECT_EQ(f.played, c.played);
+    }
+    EXPECT_EQ(p.Gold, 65);
+
+    PlayerProfiles::SetFeedback(nullptr);
+    f.played.clear();
+    p.SetCup(5, false);
+    p.ChangeGold(5);
+    EXPECT_TRUE(f.played.empty());
+    EXPECT_EQ(p.Gold, 70);
 }
 
 TEST_F(PlayerProfilesTest, MiniEventProfileKeepsItsOwnKey) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/services/NetworkReachability.h"
 #include "game/core/UI/LoadingScene.h"
 #include "packages/ads/AdManager.h"
 #include "packages/remoteconfig/RemoteConfigManager.h"
+#include "packages/tracking/TrackingManager.h"
 #include "tests/game/core/GameCoreFixture.h"
 
 namespace {
@@ -38,6 +43,33 @@ public:
     std::vector<AdsType> loads;
 };
 
+// Keeps the user properties it is sent; every other call is ignored.
+class PropertyTracker : public Ostrel::Tracking::ITracker {
+public:
+    void Init() override {}
+    void TrackScreen(const std::string&) override {}
+    void TrackEvent(const std::string&) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&) override {}
+    void TrackEvent(const std::string&, const std::string&, int) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&, int) override {}
+    void TrackEvent(const std::string&, const std::string&, int, const std::string&, int) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&, float) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&, const std::string&) override {}
+    void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string&, int) override {}
+    void TrackEvent(const std::string&, const std::vector<Ostrel::Tracking::AnalyticsParameter>&) override {}
+    void TrackUserProperty(const std::string& name, const std::string& value) override { properties[name] = value; }
+    void SetCollectDataEnabled(bool) override {}
+    void TrackLevelStart(int) override {}
+    void TrackLevelCompleted(int, int) override {}
+    void TrackLevelFail(int, int) override {}
+
+    std::map<std::string, std::string> properties;
+};
+
 class LoadingSceneTest : public coretest::GameCoreTest {
 protected:
     static constexpr float dt = 0.05f;
@@ -45,7 +77,7 @@ protected:
     LoadingSceneTest() {
         engine::NetworkReachability::SetForcedOffline(false);
         engine::SceneManager::Register(1, "Game", [this](engine::Scene&) { gameSceneAt = now; });
-        MakeGameManager();
+        gm = MakeGameManager();
         engine::Lifecycle::Batch batch;
         auto* adsObject = GameObject::Create("AdManager");
         adsObject->SetActive(false);
@@ -54,7 +86,9 @@ protected:
 
         auto* remoteObject = GameObject::Create("RemoteConfigManager");
         remoteObject->SetActive(false);
-        remoteObject->AddComponent<RemoteConfigManager>();
+        auto* remote = remoteObject->AddComponent<RemoteConfigManager>();
+        remote->remoteConfigData = std::make_shared<Ostrel::RemoteConfig::RemoteConfigData>();
+        remote->remoteConfigData->isGetRemoteConfig = true;
 
         auto* go = GameObject::Create("LoadingScene");
         loading = go->AddComponent<LoadingScene>();
@@ -67,7 +101,10 @@ protected:
         loading->networkErrorPanel2 = overlay->AddComponent<NetworkErrorPanel2>();
         overlayObject = overlay;
     }
-    ~LoadingSceneTest() override { engine::NetworkReachability::SetForcedOffline(false); }
+    ~LoadingSceneTest() override {
+        engine::NetworkReachability::SetForcedOffline(false);
+        Ostrel::Tracking::TrackingManager::trackers.clear();
+    }
 
     // Starts the facade with the fake network (the test's first frame).
     void Begin() {
@@ -102,6 +139,7 @@ protected:
         });
     }
 
+    Tarnwick::GameManager* gm = nullptr;
     AdManager* ads = nullptr;
     FakeAdsModule* fake = nullptr;
     engine::Ref<LoadingScene> loading;
@@ -187,6 +225,58 @@ TEST_F(LoadingSceneTest, OfflineTheGameSceneLoadsAfterTheLimits) {
     EXPECT_TRUE(overlayObject->activeSelf());
     RunUntil(19.0f);
     EXPECT_TRUE(gameSceneAt);
+}
+
+TEST_F(LoadingSceneTest, TheFirstFrameSetsUpAndTheConfigurationStartsOneSecondLater) {
+    engine::ApplicationSettings::SetTargetFrameRate(30);
+    engine::ApplicationSettings::SetVSyncCount(1);
+    loading->imgFill->SetFillAmount(0.7f);
+    Begin();
+    Frame();
+    EXPECT_EQ(engine::ApplicationSettings::targetFrameRate(), 60);
+    EXPECT_EQ(engine::ApplicationSettings::vSyncCount(), 0);
+    EXPECT_FLOAT_EQ(loading->imgFill->fillAmount(), 0.0f);
+    EXPECT_EQ(loading->loadingTxt->text(), "first");
+    RunUntil(0.95f);
+    EXPECT_EQ(RemoteConfigManager::Instance(), nullptr) << "its object waits one second";
+    RunUntil(1.1f);
+    EXPECT_NE(RemoteConfigManager::Instance(), nullptr);
+}
+
+// What follows the configuration wait happens one frame after it, just before the bar starts.
+TEST_F(LoadingSceneTest, TheEndOfTheConfigurationWaitAppliesTheConfiguration) {
+    auto& tracking = Ostrel::Tracking::TrackingManager::trackers;
+    tracking.push_back(std::make_unique<PropertyTracker>());
+    auto* properties = &static_cast<PropertyTracker*>(tracking.back().get())->properties;
+    gm->data.gameConfig.inter_capping = 77;
+    engine::Debug::SetFilterLogType(engine::LogType::Log);
+    SetFetchedAt(3.0f);
+
+    struct Seen {
+        bool filterIsError = false;
+        bool isDeveloperSent = false;
+        bool adSettingsApplied = false;
+    };
+    auto look = [&] {
+        return Seen{engine::Debug::filterLogType() == engine::LogType::Error,
+                    properties->count("is_developer") && properties->at("is_developer") == "false",
+                    ads->adsConfig.interAdsIntervalTime == 77.0f};
+    };
+    Begin();
+    std::optional<float> appliedAt;
+    RunUntil(6.0f, [&] {
+        if (now + dt / 2 >= 3.0f)
+            if (auto* rc = RemoteConfigManager::Instance()) rc->isFetchSuccess = true;
+        Seen s = look();
+        if (!appliedAt && (s.filterIsError || s.isDeveloperSent || s.adSettingsApplied)) {
+            appliedAt = now;
+            EXPECT_TRUE(s.filterIsError && s.isDeveloperSent && s.adSettingsApplied) << "all three in one frame";
+            EXPECT_LT(loading->imgFill->fillAmount(), 0.1f) << "the bar starts in the same frame";
+        }
+    });
+    ASSERT_TRUE(appliedAt);
+    EXPECT_GT(*appliedAt, 3.0f);
+    EXPECT_LT(*appliedAt, 3.0f + 3 * dt);
 }
 
 }  // namespace
