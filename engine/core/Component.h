@@ -103,7 +103,6 @@ private:
 // The scripting base: a component with the enabled flag and routines (all components have
 // them here; the name keeps game code close to its design).
 using Behaviour = Component;
-using MonoBehaviour = Component;
 
 namespace detail {
 template <class T>
