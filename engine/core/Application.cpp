@@ -415,14 +415,19 @@ void Lifecycle::Refresh(GameObject* root) {
 }
 
 void Lifecycle::RefreshComponent(Component* c) {
+    if (!c || c->IsDestroyed() || !c->gameObject()) return;
+    if (g_batchDepth > 0) {
+        g_batchPending.push_back(c->gameObject()->id());
+        return;
+    }
+    Sync(c);
+}
+
+void Lifecycle::Sync(Component* c) {
     Application* app = Application::Current();
     if (!app || !c || c->IsDestroyed()) return;
     GameObject* g = c->gameObject();
     if (!g) return;
-    if (g_batchDepth > 0) {
-        g_batchPending.push_back(g->id());
-        return;
-    }
     Ref<Component> self(c);
     bool active = g->activeInHierarchy();
     if (active && !c->awoken_) {
@@ -471,29 +476,14 @@ void Lifecycle::DestroyNow(Object* o) {
         std::vector<Component*> all;
         CollectSubtree(g, all);
         std::vector<Ref<Component>> refs(all.begin(), all.end());
-        // Dying objects can no longer be enabled by the callbacks below.
+        // Dying objects can no longer be enabled by the callbacks below. Every object of the
+        // subtree has its Transform among the components.
         std::vector<GameObject*> objects;
-        std::function<void(GameObject*)> collect = [&](GameObject* x) {
-            objects.push_back(x);
-            for (int i = 0; i < x->transform()->childCount(); ++i) collect(x->transform()->GetChild(i)->gameObject());
-        };
-        collect(g);
+        for (Component* c : all)
+            if (dynamic_cast<Transform*>(c)) objects.push_back(c->gameObject());
         for (GameObject* x : objects) x->dying_ = true;
-        for (auto& r : refs) {
-            Component* c = r.get();
-            if (!c || !c->live_) continue;
-            c->live_ = false;
-            for (int li = 0; li < 3; ++li) {
-                auto& l = app->lists_[li];
-                int idx = c->listIndex_[li];
-                if (idx >= 0 && idx < static_cast<int>(l.items.size()) && l.items[static_cast<std::size_t>(idx)] == c)
-                    l.items[static_cast<std::size_t>(idx)] = nullptr;
-                for (auto& a : l.added)
-                    if (a == c) a = nullptr;
-                l.dirty = true;
-            }
-            Guarded("OnDisable", c, [c] { c->OnDisable(); });
-        }
+        for (auto& r : refs)
+            if (Component* c = r.get(); c && c->live_) Sync(c);  // unlists and disables, even inside a batch
         for (auto& r : refs) {
             Component* c = r.get();
             if (!c) continue;
@@ -520,7 +510,7 @@ void Lifecycle::DestroyNow(Object* o) {
     }
     Ref<Component> self(c);
     c->dying_ = true;
-    if (c->live_) RefreshComponent(c);
+    if (c->live_) Sync(c);
     if (!self) return;
     if (c->hasRoutines_) app->routines().StopOwner(c->GetInstanceID());
     if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });

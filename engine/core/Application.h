@@ -189,9 +189,15 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
     static void Refresh(GameObject* root);  // after activation changes of a subtree
-    static void RefreshComponent(Component* c);
+    static void RefreshComponent(Component* c);  // held back inside a Batch
     static void DestroyNow(Object* o);
     static bool Suspended();
+
+private:
+    // Brings one component's callbacks in line with its state now, batch or not.
+    static void Sync(Component* c);
+
+public:
     // Finds active components of T in every loaded scene, in scene order.
     static void ForEachComponent(bool includeInactive, const std::function<void(Component*)>& fn);
 };

@@ -141,20 +141,22 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// The info log of a shader or program that failed, deleted afterwards; 0 for the caller.
+unsigned Failed(unsigned id, bool program, std::string& error) {
+    char log[2048] = {};
+    (program ? glGetProgramInfoLog : glGetShaderInfoLog)(id, sizeof log, nullptr, log);
+    error = log;
+    (program ? glDeleteProgram : glDeleteShader)(id);
+    return 0;
+}
+
 unsigned Compile(GLenum kind, const char* src, std::string& error) {
     unsigned s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    return ok ? s : Failed(s, false, error);
 }
 
 // Float vertex attribute `index` of `count` components, `offset` floats into a `stride`-float vertex.
@@ -166,7 +168,6 @@ void Attrib(unsigned index, int count, int strideFloats, int offsetFloats) {
 
 int U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 void SetMat(unsigned p, const char* name, const Matrix4x4& m) { glUniformMatrix4fv(U(p, name), 1, GL_FALSE, m.m); }
-void SetColor4(unsigned p, const char* name, const Color& c) { glUniform4f(U(p, name), c.r, c.g, c.b, c.a); }
 void SetColor3(unsigned p, const char* name, const Color& c) { glUniform3f(U(p, name), c.r, c.g, c.b); }
 
 }  // namespace
@@ -202,14 +203,7 @@ unsigned GlRenderer::Program(const char* vs, const char* fs, std::string& error)
     glDeleteShader(f);
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return ok ? p : Failed(p, true, error);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -222,6 +216,20 @@ bool GlRenderer::Init(std::string& error) {
         error = "shader build failed: " + error;
         return false;
     }
+    lit_.model = U(litProgram_, "uModel");
+    lit_.color = U(litProgram_, "uColor");
+    lit_.unlit = U(litProgram_, "uUnlit");
+    for (int i = 0; i < 8; ++i) {
+        std::string idx = "[" + std::to_string(i) + "]";
+        lit_.lightType[i] = U(litProgram_, ("uLightType" + idx).c_str());
+        lit_.lightPos[i] = U(litProgram_, ("uLightPos" + idx).c_str());
+        lit_.lightDir[i] = U(litProgram_, ("uLightDir" + idx).c_str());
+        lit_.lightColor[i] = U(litProgram_, ("uLightColor" + idx).c_str());
+        lit_.lightRange[i] = U(litProgram_, ("uLightRange" + idx).c_str());
+        lit_.lightCos[i] = U(litProgram_, ("uLightCos" + idx).c_str());
+    }
+    outline_ = {U(outlineProgram_, "uView"), U(outlineProgram_, "uProj"), U(outlineProgram_, "uModel"),
+                U(outlineProgram_, "uInflate"), U(outlineProgram_, "uColor")};
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &quadVao_);
@@ -241,6 +249,15 @@ bool GlRenderer::Init(std::string& error) {
     Attrib(1, 4, 7, 3);  // colour
     glBindVertexArray(0);
     return true;
+}
+
+void GlRenderer::Release(const std::string& key) {
+    auto it = meshes_.find(key);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ibo);
+    meshes_.erase(it);
 }
 
 const GpuMesh* GlRenderer::FindMesh(const std::string& key) const {
@@ -309,14 +326,12 @@ void GlRenderer::DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>&
     glUniform1i(U(p, "uLightCount"), n);
     for (int i = 0; i < n; ++i) {
         const LightItem& l = lights[static_cast<std::size_t>(i)];
-        std::string idx = "[" + std::to_string(i) + "]";
-        glUniform1i(U(p, ("uLightType" + idx).c_str()), l.type);
-        glUniform3f(U(p, ("uLightPos" + idx).c_str()), l.position.x, l.position.y, l.position.z);
-        glUniform3f(U(p, ("uLightDir" + idx).c_str()), l.direction.x, l.direction.y, l.direction.z);
-        glUniform3f(U(p, ("uLightColor" + idx).c_str()), l.color.r * l.intensity, l.color.g * l.intensity,
-                    l.color.b * l.intensity);
-        glUniform1f(U(p, ("uLightRange" + idx).c_str()), l.range);
-        glUniform1f(U(p, ("uLightCos" + idx).c_str()), std::cos(l.spotAngle * 0.5f * 3.14159265f / 180.0f));
+        glUniform1i(lit_.lightType[i], l.type);
+        glUniform3f(lit_.lightPos[i], l.position.x, l.position.y, l.position.z);
+        glUniform3f(lit_.lightDir[i], l.direction.x, l.direction.y, l.direction.z);
+        glUniform3f(lit_.lightColor[i], l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+        glUniform1f(lit_.lightRange[i], l.range);
+        glUniform1f(lit_.lightCos[i], std::cos(l.spotAngle * 0.5f * 3.14159265f / 180.0f));
     }
     for (const DrawItem& d : items) {
         if (!d.mesh) continue;
@@ -327,9 +342,9 @@ void GlRenderer::DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>&
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             glStencilMask(0xFF);
         }
-        SetMat(p, "uModel", d.model);
-        SetColor4(p, "uColor", d.color);
-        glUniform1i(U(p, "uUnlit"), d.unlit ? 1 : 0);
+        glUniformMatrix4fv(lit_.model, 1, GL_FALSE, d.model.m);
+        glUniform4f(lit_.color, d.color.r, d.color.g, d.color.b, d.color.a);
+        glUniform1i(lit_.unlit, d.unlit ? 1 : 0);
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         if (outline) {
@@ -337,11 +352,12 @@ void GlRenderer::DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>&
             glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
             glStencilMask(0x00);
             glUseProgram(outlineProgram_);
-            SetMat(outlineProgram_, "uView", f.view);
-            SetMat(outlineProgram_, "uProj", f.projection);
-            SetMat(outlineProgram_, "uModel", d.model);
-            glUniform1f(U(outlineProgram_, "uInflate"), d.outlineWidth);
-            SetColor4(outlineProgram_, "uColor", d.outlineColor);
+            glUniformMatrix4fv(outline_.view, 1, GL_FALSE, f.view.m);
+            glUniformMatrix4fv(outline_.proj, 1, GL_FALSE, f.projection.m);
+            glUniformMatrix4fv(outline_.model, 1, GL_FALSE, d.model.m);
+            glUniform1f(outline_.inflate, d.outlineWidth);
+            const Color& oc = d.outlineColor;
+            glUniform4f(outline_.color, oc.r, oc.g, oc.b, oc.a);
             glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             glStencilMask(0xFF);
             glClear(GL_STENCIL_BUFFER_BIT);

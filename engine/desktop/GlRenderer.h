@@ -85,6 +85,7 @@ public:
     // Uploads once per key; later calls with the same key return the stored mesh.
     const GpuMesh* Mesh(const std::string& key, const MeshData& data);
     const GpuMesh* FindMesh(const std::string& key) const;
+    void Release(const std::string& key);
 
     void Render(const FrameSettings& frame, const std::vector<DrawItem>& opaque, const std::vector<DrawItem>& transparent,
                 const std::vector<LightItem>& lights, const std::vector<QuadItem>& quads,
@@ -95,6 +96,14 @@ private:
     void DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>& items, const std::vector<LightItem>& lights);
 
     unsigned litProgram_ = 0, skyProgram_ = 0, quadProgram_ = 0, lineProgram_ = 0, outlineProgram_ = 0;
+    // Uniforms set per draw or per light, looked up once at Init.
+    struct LitLocations {
+        int model = -1, color = -1, unlit = -1;
+        int lightType[8], lightPos[8], lightDir[8], lightColor[8], lightRange[8], lightCos[8];
+    } lit_;
+    struct OutlineLocations {
+        int view = -1, proj = -1, model = -1, inflate = -1, color = -1;
+    } outline_;
     unsigned quadVao_ = 0, quadVbo_ = 0, lineVao_ = 0, lineVbo_ = 0, emptyVao_ = 0;
     std::unordered_map<std::string, GpuMesh> meshes_;
 };

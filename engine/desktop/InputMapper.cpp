@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/core/Application.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/ui/Joystick.h"
@@ -85,7 +84,7 @@ void InputMapper::FrameBegin() {
     bool driving = v.sqrMagnitude() > 0.0f;
     // Keys only take the stick while held, and hand it back centred when released.
     if (driving || keyDriving_) {
-        for (Joystick* j : FindObjectsOfType<Joystick>())
+        for (Joystick* j : Joystick::Active())
             if (!j->pressed()) j->SetInput(v);
     }
     keyDriving_ = driving;

@@ -21,19 +21,29 @@
 
 namespace engine {
 
-const GpuMesh* SceneRenderer::Upload(const Mesh& mesh) {
-    std::vector<std::uint32_t> indices;
-    for (int s = 0; s < std::max(1, mesh.subMeshCount()); ++s)
-        for (int i : mesh.GetTriangles(s)) indices.push_back(static_cast<std::uint32_t>(i));
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&mesh)) + ":" + std::to_string(mesh.vertexCount()) +
-                      ":" + std::to_string(indices.size());
-    if (const GpuMesh* m = gl_.FindMesh(key)) return m;
+const GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const Mesh>& shared) {
+    const Mesh& mesh = *shared;
+    std::size_t indexCount = 0;
+    const int submeshes = std::max(1, mesh.subMeshCount());
+    for (int s = 0; s < submeshes; ++s) indexCount += mesh.GetTriangles(s).size();
+    Uploaded& u = uploaded_[&mesh];
+    // Counts change when a mesh is edited; a freed mesh's entry no longer locks to it.
+    if (u.gpu && u.vertexCount == mesh.vertexCount() && u.indexCount == indexCount && u.mesh.lock() == shared)
+        return u.gpu;
+    if (u.gpu) gl_.Release(u.key);
     MeshData d;
     d.vertices = mesh.vertices();
     d.normals = mesh.normals();
     d.colors = mesh.colors();
-    d.indices = std::move(indices);
-    return gl_.Mesh(key, d);
+    d.indices.reserve(indexCount);
+    for (int s = 0; s < submeshes; ++s)
+        for (int i : mesh.GetTriangles(s)) d.indices.push_back(static_cast<std::uint32_t>(i));
+    u.mesh = shared;
+    u.vertexCount = mesh.vertexCount();
+    u.indexCount = indexCount;
+    u.key = "mesh" + std::to_string(nextKey_++);
+    u.gpu = gl_.Mesh(u.key, d);
+    return u.gpu;
 }
 
 namespace {
@@ -153,7 +163,7 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
             auto* filter = mr->GetComponent<MeshFilter>();
             if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) continue;
             DrawItem d;
-            d.mesh = Upload(*filter->sharedMesh());
+            d.mesh = Upload(filter->sharedMesh());
             d.model = t->localToWorldMatrix();
             d.color = MaterialColor(*mr);
             auto mat = mr->sharedMaterial();

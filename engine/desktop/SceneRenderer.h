@@ -2,7 +2,9 @@
 // Turns the engine's rendering data (RenderRegistry, RenderSettings) into GlRenderer draw lists:
 // the main camera, lights, mesh renderers culled against the camera's frustum (isVisible is set),
 // outlines, particles, lines, trails, sprites and blob shadows. 3D texts are handed to the UI drawer.
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/desktop/GlRenderer.h"
@@ -24,8 +26,17 @@ public:
     int drawnRenderers() const { return drawn_; }
 
 private:
-    const GpuMesh* Upload(const class Mesh& mesh);
+    const GpuMesh* Upload(const std::shared_ptr<const class Mesh>& mesh);
+    struct Uploaded {
+        std::weak_ptr<const class Mesh> mesh;  // a new mesh at a freed one's address is not it
+        int vertexCount = 0;
+        std::size_t indexCount = 0;
+        std::string key;
+        const GpuMesh* gpu = nullptr;
+    };
+    unsigned long long nextKey_ = 0;
     GlRenderer gl_;
+    std::unordered_map<const class Mesh*, Uploaded> uploaded_;  // looked up every frame, built once per mesh
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<LightItem> lights_;
     std::vector<QuadItem> quads_;

@@ -107,6 +107,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
 
 void RoutineScheduler::Finish(RoutineEntry& e) {
     e.stopped = true;
+    anyStopped_ = true;
     if (!e.running && e.top.valid()) {
         // Destroying the frame runs the routine's destructors, which may stop other routines;
         // the caller holds a SchedulerAccess so the lists stay put meanwhile.
@@ -163,6 +164,7 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Compact() {
+    if (!anyStopped_ && added_.empty()) return;  // the common frame: nothing to tidy
     // Destroying a frame can start or stop routines; keep going until nothing changes.
     ++busy_;
     for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -170,6 +172,7 @@ void RoutineScheduler::Compact() {
     for (std::size_t i = 0; i < added_.size(); ++i)
         if (added_[i]->stopped && added_[i]->top.valid()) Finish(*added_[i]);
     --busy_;
+    anyStopped_ = false;
     std::erase_if(entries_, [](const auto& e) { return e->stopped; });
     for (auto& e : added_)
         if (!e->stopped) entries_.push_back(std::move(e));

@@ -78,6 +78,7 @@ private:
     std::vector<std::unique_ptr<detail::RoutineEntry>> added_;  // started while resuming
     std::uint64_t nextId_ = 1;
     int busy_ = 0;
+    bool anyStopped_ = false;
     double scaledTime_ = 0, realTime_ = 0;
     std::int64_t frame_ = 0;
     ErrorHandler onError_;

@@ -58,6 +58,20 @@ void Joystick::OnPointerUp(PointerEventData& e) {
     if (e.pointerId == pointerId_) Reset();
 }
 
-void Joystick::OnDisable() { Reset(); }
+namespace {
+std::vector<Joystick*>& ActiveList() {
+    static std::vector<Joystick*> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Joystick*>& Joystick::Active() { return ActiveList(); }
+
+void Joystick::OnEnable() { ActiveList().push_back(this); }
+
+void Joystick::OnDisable() {
+    std::erase(ActiveList(), this);
+    Reset();
+}
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -38,7 +40,11 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
+    void OnEnable() override;
     void OnDisable() override;
+
+    // The enabled sticks, for the desktop's key mapping (no scene walk per frame).
+    static const std::vector<Joystick*>& Active();
 
 private:
     static constexpr int kNoPointer = -1000;

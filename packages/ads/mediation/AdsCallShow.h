@@ -27,6 +27,12 @@ public:
 
 protected:
     AdsCallShow(AdManager* manager, std::string unit);
+    // Runs onAdsClosed through a copy: the callback may show another advertisement, which
+    // replaces onAdsClosed while it runs.
+    void RunClosedCallback() {
+        AdsCallback callback = onAdsClosed;
+        if (callback) callback();
+    }
     int callbackToken_ = 0;  // the SDK subscription, dropped with the view
 };
 

@@ -34,9 +34,7 @@ InterstitialView::InterstitialView(AdManager* manager, std::string unit) : AdsCa
         if (m && !AdMediationSdk::fullscreen().showing) m->IsShowingAds(false);
     };
     cb.onHidden = [this](const std::string&, const engine::AdInfo&) {
-        // A copy: the callback may show another advertisement, which replaces onAdsClosed mid-call.
-        AdsCallback callback = onAdsClosed;
-        if (callback) callback();
+        RunClosedCallback();
         AdManager* m = adManager.get();
         if (m) m->ReseLastShowIntervalInterFromInter();
         status = AsdStatus::None;

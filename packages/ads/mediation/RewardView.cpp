@@ -40,9 +40,7 @@ RewardView::RewardView(AdManager* manager, std::string unit) : AdsCallShow(manag
         if (m) m->IsShowingAds(false);
     };
     cb.onRewardReceived = [this](const std::string&, const engine::AdInfo&) {
-        // A copy: the callback may show another advertisement, which replaces onAdsClosed mid-call.
-        AdsCallback callback = onAdsClosed;
-        if (callback) callback();
+        RunClosedCallback();
     };
     cb.onRevenuePaid = [this](const std::string&, const engine::AdInfo& info) {
         if (AdManager* m = adManager.get()) m->OnAdRevenuePaidEvent(adUnit, info, AdsType::Rewarded);

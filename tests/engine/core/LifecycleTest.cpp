@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineTest.h"
 
@@ -190,4 +191,21 @@ TEST_F(LifecycleTest, TimeScaleZeroStillUpdatesWithZeroDeltaButRunsNoFixedStep) 
     Time::SetTimeScale(1);
     Step(1, 1.0f);  // a long frame: the accumulator is capped at maximumDeltaTime
     EXPECT_EQ(p->fixed, static_cast<int>(Time::maximumDeltaTime() / Time::fixedDeltaTime() + 1e-4));
+}
+
+TEST_F(LifecycleTest, DestroyingALiveObjectWhileATemplateIsBuiltUnlistsItAtOnce) {
+    Ref<GameObject> doomed(GameObject::Create("doomed"));
+    doomed->AddComponent<Recorder>(&j, "d");
+    Step();
+    const Prefab* prefab = Resources::RegisterPrefab("Builder", [&] {
+        Object::DestroyImmediate(doomed.get());  // creation callbacks are held back here
+        return GameObject::Create("built");
+    });
+    ASSERT_NE(Instantiate(prefab), nullptr);
+    EXPECT_FALSE(doomed);
+    ASSERT_TRUE(j.Has("d.OnDisable"));
+    EXPECT_LT(j.IndexOf("d.OnDisable"), j.IndexOf("d.OnDestroy"));
+    int updates = j.CountOf("d.Update");
+    Step(2);  // an update list still holding it would call freed memory
+    EXPECT_EQ(j.CountOf("d.Update"), updates);
 }
