@@ -114,6 +114,11 @@ void DesktopHost::SyncScreen() {
     input_.SetWindowSize(w, h);
 }
 
+void DesktopHost::ShowError(SDL_Window* parent, const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent) != 0)
+        EngineLog::Errorf("cannot show the error box: {}", SDL_GetError());
+}
+
 void DesktopHost::DrawAdOverlay(int width, int height) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
     for (const auto& v : AdMediationSdk::adViews()) {

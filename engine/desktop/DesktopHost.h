@@ -52,6 +52,8 @@ public:
     std::function<void()> onDebugPanel;
 
     SDL_Window* window() const { return window_; }
+    // A modal error box over the window (or on its own without one); returns when dismissed.
+    static void ShowError(SDL_Window* parent, const std::string& title, const std::string& message);
     int drawableWidth() const;
     int drawableHeight() const;
     bool debugPanelVisible() const { return showDebug_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,6 +238,37 @@ TEST_F(BrokenData, EachProblemIsReportedWithFileRowAndField) {
         // A failed load leaves what the caller holds alone.
         ASSERT_EQ(out.rawFuelData.rawFuels.size(), 1u);
         EXPECT_EQ(out.rawFuelData.rawFuels[0].HeatAmount, 777);
+    }
+}
+
+TEST_F(BrokenData, OptionalTablesMayBeMissingAndEveryOtherIsRequired) {
+    const std::string optional[] = {"tables/RawNameAiCollectionData.json", "tables/RawAIPetData.json",
+                                    "tables/RawAIVehicleData.json", "tables/RawTradingNoelData.json"};
+    for (const auto& f : optional) fs::remove(dir_ / f);
+    GameData out;
+    std::string error;
+    ASSERT_TRUE(GameDataLoader::LoadAll(dir_, out, error)) << error;
+    EXPECT_TRUE(out.rawNameAiData.rawNameAiCollections.empty());
+    EXPECT_TRUE(out.rawAIPetData.rawAIPets.empty());
+    EXPECT_TRUE(out.rawAIVehicle.rawAIVehicles.empty());
+    EXPECT_TRUE(out.tradingNoelData.rawTradingNoels.empty());
+
+    // Present but wrong, an optional table still stops the start.
+    Write("tables/RawAIPetData.json", "{");
+    EXPECT_FALSE(GameDataLoader::LoadAll(dir_, out, error));
+    EXPECT_EQ(error.rfind("tables/RawAIPetData.json: not valid JSON", 0), 0u) << error;
+
+    // Any other file missing does.
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedData())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string rel = fs::relative(entry.path(), ShippedData()).generic_string();
+        if (rel.rfind("tables/", 0) != 0 && rel.rfind("config/", 0) != 0) continue;
+        if (std::find(std::begin(optional), std::end(optional), rel) != std::end(optional)) continue;
+        SCOPED_TRACE(rel);
+        SetUp();
+        fs::remove(dir_ / rel);
+        EXPECT_FALSE(GameDataLoader::LoadAll(dir_, out, error));
+        EXPECT_EQ(error.rfind(rel + ": cannot be read", 0), 0u) << error;
     }
 }
 
