@@ -1,6 +1,7 @@
 #include "game/core/Data/GameDataLoader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -56,7 +57,8 @@ class BrokenData : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
-               ("game_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("game_data_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::copy(ShippedData(), dir_, fs::copy_options::recursive);
     }
