@@ -1,8 +1,14 @@
 #pragma once
 // The UI root. Start-up part only: setting up its panels.
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Joystick.h"
+#include "game/player/Camera/TouchField.h"
+#include "game/ui/Bag/BagInventoryPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/InfoPanel/InfoPanel.h"
 #include "packages/core/Singletons/Singleton.h"
+#include "packages/ui/BaseUI.h"
 
 class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
 public:
@@ -12,4 +18,17 @@ public:
     // Sets up the panels in their fixed order and starts the ad-break timer.
     virtual void SetInfo() { ++SetInfoCalls; }
     int SetInfoCalls = 0;
+
+    // Used by the player and the camera rig; the panels' own work completes them.
+    engine::Ref<InfoPanel> infoPanel;
+    engine::Ref<BagInventoryPanel> bagPanel;
+    engine::Ref<engine::Joystick> joystickMove;
+    engine::Ref<Tarnwick::TouchField> TouchField_;
+    engine::Ref<Ostrel::UI::BaseUI> shootPanel;
+    bool cutsceneIsRunning = false;
+    // Shows or hides the movement stick and the look pad together.
+    virtual void JoyStick(bool show) {
+        if (joystickMove) joystickMove->gameObject()->SetActive(show);
+        if (TouchField_) TouchField_->gameObject()->SetActive(show);
+    }
 };
