@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/Tutorial/TutorialPanel.h"
+#include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
 
@@ -10,6 +11,7 @@ class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
 public:
     engine::Ref<InGamePanel> inGamePanel;
     engine::Ref<WarningPanel> warningPanel;
+    engine::Ref<HungryWarningPanel> hungryWarningPanel;
     engine::Ref<TutorialPanel> tutorialPanel;
 
     void Init() override {}

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Paths.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Data/GameDataLoader.h"
@@ -85,9 +87,21 @@ protected:
     QuietHub* MakeHub() {
         hub = engine::GameObject::Create("GameController")->AddComponent<QuietHub>();
         ui = engine::GameObject::Create("UIRoot")->AddComponent<UIMainManager>();
-        ui->warningPanel = engine::GameObject::Create("Warning", ui->transform())->AddComponent<WarningPanel>();
+        auto* banner = engine::GameObject::Create("Warning", ui->transform());
+        banner->AddComponent<engine::CanvasGroup>();
+        ui->warningPanel = banner->AddComponent<WarningPanel>();
+        ui->warningPanel->warningText = engine::GameObject::Create("Text", banner->transform())->AddComponent<engine::Text>();
         ui->tutorialPanel = engine::GameObject::Create("Tutorial", ui->transform())->AddComponent<TutorialPanel>();
         return hub;
+    }
+
+    // The banner's text, emptied so that the next message shows.
+    std::string TakeWarning() {
+        if (!ui || !ui->warningPanel || !ui->warningPanel->warningText) return {};
+        std::string text = ui->warningPanel->warningText->text();
+        ui->warningPanel->warningText->SetText("");
+        ui->warningPanel->currentWarningPriority = -1;
+        return text;
     }
 
     int CountEvents(const std::string& name) const {

@@ -159,13 +159,11 @@ TEST_F(TimeControllerTest, EveningWarnsOnceAndNightBeginsAtNineteen) {
     Build();
     clock->Init();
     Play(78.5);  // 18:00 after 78 ticks
-    ASSERT_EQ(ui->warningPanel->shown.size(), 1u);
-    EXPECT_EQ(ui->warningPanel->shown[0].message, "Night is coming!");
-    EXPECT_EQ(ui->warningPanel->shown[0].type, WarningType::NightIsComing);
-    EXPECT_EQ(ui->warningPanel->shown[0].priority, 5);
+    EXPECT_EQ(ui->warningPanel->currentWarningPriority, 5);
+    EXPECT_EQ(TakeWarning(), "Night is coming!");
     EXPECT_EQ(hub->BossController->setTargetCalls, 1);
     Play(6.0);  // 19:00
-    EXPECT_EQ(ui->warningPanel->shown.size(), 1u);
+    EXPECT_EQ(TakeWarning(), "") << "once per evening";
     EXPECT_TRUE(clock->nightEventsStarted);
     EXPECT_TRUE(hub->Campfire()->allowFakeLight);
     EXPECT_TRUE(hub->frustumCullingManager->nightMode);
@@ -181,13 +179,13 @@ TEST_F(TimeControllerTest, AJumpToTheMorningAllowsTheNextEveningsWarning) {
     Build();
     clock->Init();
     Play(81.5);  // 18:30: warned, night not begun
-    ASSERT_EQ(ui->warningPanel->shown.size(), 1u);
+    ASSERT_EQ(TakeWarning(), "Night is coming!");
     clock->SkipDay(true, clock->day);
     EXPECT_FLOAT_EQ(clock->hours, 5);
     EXPECT_TRUE(clock->dayEventsStarted);
     EXPECT_FALSE(clock->nightWarning);
     Play(78.0);
-    EXPECT_EQ(ui->warningPanel->shown.size(), 2u);
+    EXPECT_EQ(TakeWarning(), "Night is coming!");
 }
 
 TEST_F(TimeControllerTest, TheTutorialOpensAtTenOfTheFirstDayOnly) {
