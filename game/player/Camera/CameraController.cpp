@@ -7,7 +7,6 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
-#include "tools/Optimize/OptFrustumCullingManager.h"
 
 namespace Tarnwick {
 
@@ -103,9 +102,10 @@ engine::Routine CameraController::ShopRoutine(std::function<void()> onComplete) 
     apply(1);
     if (shop) shop->SetEnabled(true);
     if (MainCamera_) MainCamera_->SetEnabled(false);
-    if (OptFrustumCullingManager* culling = OptFrustumCullingManager::Instance()) culling->SetCameraShop(shop.get());
-    if (GameController* hub = GameController::Instance())
+    if (GameController* hub = GameController::Instance()) {
+        if (hub->frustumCullingManager) hub->frustumCullingManager->SetCameraShop(shop.get());
         if (hub->_weatherEffectController) hub->_weatherEffectController->ChangeCamera(shop.get());
+    }
     if (UIMainManager* ui = UIMainManager::Instance()) ui->JoyStick(false);
     _switchRoutine = {};
     if (onComplete) onComplete();
@@ -116,13 +116,14 @@ void CameraController::SwitchThirdPersionCamera() { StartSwitch(ThirdPersonRouti
 engine::Routine CameraController::ThirdPersonRoutine() {
     if (MainCamera_) MainCamera_->SetEnabled(true);
     if (ShopCamera_) ShopCamera_->SetEnabled(false);
-    if (GameController* hub = GameController::Instance())
+    if (GameController* hub = GameController::Instance()) {
         if (hub->_weatherEffectController) hub->_weatherEffectController->ChangeCamera(MainCamera_.get());
+        if (hub->frustumCullingManager) hub->frustumCullingManager->ResetMaincam();
+    }
     if (CameraCollider_) {
         CameraCollider_->dis_min = 0.5f;
         CameraCollider_->dis_max = 8.0f;
     }
-    if (OptFrustumCullingManager* culling = OptFrustumCullingManager::Instance()) culling->ResetMaincam();
 
     engine::Transform* root = transform();
     engine::Ref<engine::Transform> pivotRef = Pivot();

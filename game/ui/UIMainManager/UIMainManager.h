@@ -7,12 +7,18 @@
 #include "game/ui/Bag/BagInventoryPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/InfoPanel/InfoPanel.h"
+#include "game/ui/Tutorial/TutorialPanel.h"
+#include "game/ui/WarningPanel/HungryWarningPanel.h"
+#include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
 #include "packages/ui/BaseUI.h"
 
 class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
 public:
     engine::Ref<InGamePanel> inGamePanel;
+    engine::Ref<WarningPanel> warningPanel;
+    engine::Ref<HungryWarningPanel> hungryWarningPanel;
+    engine::Ref<TutorialPanel> tutorialPanel;
 
     void Init() override {}
     // Sets up the panels in their fixed order and starts the ad-break timer.
