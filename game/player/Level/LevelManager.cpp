@@ -5,6 +5,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/Level/PlayerLevel.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
 
 namespace {
 // The event whose member name is `prefix` + the member name of `value`, or None.
