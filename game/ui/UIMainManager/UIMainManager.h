@@ -6,6 +6,7 @@
 #include "game/ui/LevelUpPanel/LevelUpPanel.h"
 #include "game/ui/NoelEvent/NoelEventPanel.h"
 #include "game/ui/OutfitPanel/OutfitPanel.h"
+#include "game/ui/Tutorial/TutorialPanel.h"
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
@@ -15,6 +16,7 @@ public:
     engine::Ref<InGamePanel> inGamePanel;
     engine::Ref<WarningPanel> warningPanel;
     engine::Ref<HungryWarningPanel> hungryWarningPanel;
+    engine::Ref<TutorialPanel> tutorialPanel;
 
     void Init() override {}
     // Sets up the panels in their fixed order and starts the ad-break timer.
