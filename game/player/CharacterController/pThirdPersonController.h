@@ -170,6 +170,9 @@ public:
     // ---- Player actions (pThirdPersonControllerActions.cpp) ----
 
     // ---- Combat, death and revive (pThirdPersonControllerCombat.cpp) ----
+    // Death (combat's own work replaces this stand-in).
+    virtual void Die() { ++dieCalls; }
+    int dieCalls = 0;
 
 private:
     engine::Routine LandingRoutine();

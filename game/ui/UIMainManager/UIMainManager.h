@@ -7,6 +7,9 @@
 #include "game/ui/Bag/BagInventoryPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/InfoPanel/InfoPanel.h"
+#include "game/ui/LevelUpPanel/LevelUpPanel.h"
+#include "game/ui/NoelEvent/NoelEventPanel.h"
+#include "game/ui/OutfitPanel/OutfitPanel.h"
 #include "game/ui/Tutorial/TutorialPanel.h"
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
@@ -26,7 +29,6 @@ public:
     int SetInfoCalls = 0;
 
     // Used by the player and the camera rig; the panels' own work completes them.
-    engine::Ref<InfoPanel> infoPanel;
     engine::Ref<BagInventoryPanel> bagPanel;
     engine::Ref<engine::Joystick> joystickMove;
     engine::Ref<Tarnwick::TouchField> TouchField_;
@@ -37,4 +39,9 @@ public:
         if (joystickMove) joystickMove->gameObject()->SetActive(show);
         if (TouchField_) TouchField_->gameObject()->SetActive(show);
     }
+    // Panels the player's stats, level and inventory reach.
+    engine::Ref<InfoPanel> infoPanel;
+    engine::Ref<LevelUpPanel> levelUpPanel;
+    engine::Ref<OutfitPanel> outfitPanel;
+    engine::Ref<NoelEventPanel> noelEventPanel;
 };
