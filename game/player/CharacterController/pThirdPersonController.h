@@ -26,6 +26,13 @@ public:
     virtual void SetPlayerType(PlayerType type) { playerType = type; }
     virtual void CustomItemOnLeftHand(ItemType type, GlobalItemID id) { leftHandShown = id; }
 
+    // Death (combat's own work replaces this stand-in).
+    virtual void Die() { ++dieCalls; }
+    int dieCalls = 0;
+
+    // Read by the UI root (the controller's own work replaces this stand-in).
+    bool holdingGun = false;
+
     int setInfoCalls = 0;
     PlayerType playerType{};
     GlobalItemID leftHandShown = GlobalItemID::None;

@@ -1,9 +1,0 @@
-#pragma once
-// The Christmas trading panel. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
-#include "packages/ui/BaseUI.h"
-
-class NoelEventPanel : public Ostrel::UI::BaseUI {
-public:
-    virtual void SetInfor() {}
-};
