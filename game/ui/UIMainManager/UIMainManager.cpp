@@ -47,7 +47,7 @@ void UIMainManager::SetInfo() {
 
 void UIMainManager::JoyStick(bool isShow) {
     if (engine::Joystick* stick = joystickMove.get()) stick->gameObject()->SetActive(isShow);
-    if (engine::TouchField* field = _TouchField.get()) field->gameObject()->SetActive(isShow);
+    if (Tarnwick::TouchField* field = TouchField_.get()) field->gameObject()->SetActive(isShow);
 }
 
 bool UIMainManager::IsAnyPopupActive() {

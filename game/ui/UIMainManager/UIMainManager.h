@@ -9,18 +9,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/TouchField.h"
 #include "engine/ui/UiParticleBurst.h"
+#include "game/player/Camera/TouchField.h"
 #include "game/ui/AdBreak/AdsBonusRewardPanel.h"
 #include "game/ui/AmmoCrate/AmmoCratePanel.h"
 #include "game/ui/Booster/AddHungerPanel.h"
+#include "game/ui/Bag/BagInventoryPanel.h"
 #include "game/ui/Booster/BoosterPanel.h"
 #include "game/ui/Congratulation/CongratulationPanel.h"
 #include "game/ui/Craft/CraftPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/InGamePanel/ShootPanel.h"
 #include "game/ui/InfoPanel/InfoPanel.h"
-#include "game/ui/Inventory/BagInventoryPanel.h"
 #include "game/ui/Inventory/InventoryPanel.h"
 #include "game/ui/LeaderBoard/LeaderBoardPanel.h"
 #include "game/ui/LevelUpPanel/DiePanel.h"
@@ -44,7 +44,7 @@
 class UIMainManager : public Ostrel::UI::UIManagerSingleton<UIMainManager> {
 public:
     engine::Ref<engine::Joystick> joystickMove;
-    engine::Ref<engine::TouchField> _TouchField;
+    engine::Ref<Tarnwick::TouchField> TouchField_;
     engine::Ref<LeaderBoardPanel> leaderBoardPanel;
     engine::Ref<InGamePanel> inGamePanel;
     engine::Ref<NetworkErrorPanel> networkErrorPanel;
@@ -86,7 +86,8 @@ public:
 
     // Once per game scene, from the hub's start-up.
     virtual void SetInfo();
-    void JoyStick(bool isShow);
+    // Shows or hides the movement stick and the look pad together.
+    virtual void JoyStick(bool isShow);
     bool IsAnyPopupActive();
     void TurnOffAllPopups(bool adsRewardMode);
     void RestoreUIAfterCutscene();
