@@ -123,7 +123,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     ASSERT_EQ(hub->PlayerInventory()->Weapon.size(), 1u);  // the first axe
     EXPECT_EQ(hub->PlayerInventory()->MaxSlot(), 16);
     ASSERT_NE(UIMainManager::Instance(), nullptr);
-    EXPECT_EQ(UIMainManager::Instance()->SetInfoCalls, 1);
+    EXPECT_TRUE(UIMainManager::Instance()->inGamePanel);
     EXPECT_NE(Tarnwick::AudioManager::Instance(), nullptr);
 
     std::string error;

@@ -8,6 +8,10 @@ public:
     virtual void SetInfor() { ++SetInforCalls; }
     int SetInforCalls = 0;
 
+    // Read and called by the head-up display (placement's own work replaces these stand-ins).
+    virtual void PutContructionOnGround() { ++putDownCalls; }
+    int putDownCalls = 0;
+
     bool isHoldingContruction = false;
     // Shows the ghost of the construction.
     virtual void ActiveContruction(ProductID id) {

@@ -8,11 +8,13 @@
 #include "game/core/Item/GlobalItemID.h"
 #include "game/player/Item/QuickBarManager.h"
 #include "game/player/Item/SlotCustom.h"
+#include "packages/ui/BaseUI.h"
 
 class BulletCount;
 
-class InGamePanel : public engine::Component {
+class InGamePanel : public Ostrel::UI::BaseUI {
 public:
+    virtual void SetInfo() {}
     engine::Ref<Tarnwick::SlotCustom> currentSlot;
     // The loot button: the player shows it exactly while an item is highlighted.
     engine::Ref<engine::Button> btnLoot;
