@@ -1,5 +1,5 @@
 #pragma once
-// Renderer culling by the camera frustum. Stand-in: records the camera and the night flag it is given.
+// Renderer culling on the hub's object. Only the night switch the clock calls is here so far.
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -7,10 +7,16 @@
 
 class OptFrustumCullingManager : public engine::Component {
 public:
-    engine::Ref<engine::Camera> activeCamera;
+    virtual void SetNightMode(bool night) {
+        nightMode = night;
+        ++setNightModeCalls;
+    }
     bool nightMode = false;
-    int resetCalls = 0;
+    int setNightModeCalls = 0;
 
+    // The camera to cull against, for cutscenes: recording stand-ins.
+    engine::Ref<engine::Camera> activeCamera;
+    int resetMaincamCalls = 0;
     virtual void SetActiveCamera(engine::Camera* camera) {
         if (!camera) {
             engine::Debug::LogWarning("[FrustumCullingManager] SetActiveCamera(null) ignored.");
@@ -19,11 +25,7 @@ public:
         activeCamera = camera;
     }
     virtual void ResetMaincam() {
-        ++resetCalls;
-        if (engine::Camera* main = engine::Camera::main())
-            activeCamera = main;
-        else
-            engine::Debug::LogWarning("[FrustumCullingManager] SetActiveCamera(null) ignored.");
+        ++resetMaincamCalls;
+        activeCamera = engine::Camera::main();
     }
-    virtual void SetNightMode(bool night) { nightMode = night; }
 };

@@ -7,5 +7,7 @@ class TimeController : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
+    bool allowBossSpawn = false;
+    void ChangeAllowBossSpawnStatus(bool newStatus) { allowBossSpawn = newStatus; }
 };
 }  // namespace Hollowmere

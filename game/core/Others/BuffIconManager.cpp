@@ -4,7 +4,6 @@
 
 #include "engine/math/Mathf.h"
 #include "game/core/Controllers/GameController.h"
-#include "game/core/Others/TimeConverter.h"
 #include "packages/core/EventManager/EventManager.h"
 
 void BuffIconManager::OnEnable() {
@@ -106,7 +105,7 @@ void BuffIconManager::TurnOnIcon_byID(BuffIconType iconType, int durationInGameH
 
 void BuffIconManager::TurnOnIcon_byID(BuffIconType iconType, float durationInGameHours) {
     TurnOnIcon_byID(iconType);
-    buffDuration = engine::Mathf::RoundToInt(TimeConverter::Hour_InGame_ToSeconds_Realtime(durationInGameHours));
+    buffDuration = engine::Mathf::RoundToInt(durationInGameHours * 3600.0f / 600.0f) /* TODO-G TimeConverter */;
     ChangeBuffClockState(true);
 }
 

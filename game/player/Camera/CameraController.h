@@ -11,5 +11,9 @@ public:
     engine::Ref<FollowPlayer> FollowPlayer_;
     engine::Ref<engine::Component> CameraCollider;
     engine::Ref<Tarnwick::ShakeCamera> ShakeCamera_;
+
+    // Switches the main camera for cutscenes: a recording stand-in until the rig has it.
+    bool mainCameraOn = true;
+    virtual void ChangeMainCameraStatus(bool status) { mainCameraOn = status; }
 };
 }  // namespace Tarnwick

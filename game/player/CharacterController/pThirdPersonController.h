@@ -29,5 +29,12 @@ public:
     int setInfoCalls = 0;
     PlayerType playerType{};
     GlobalItemID leftHandShown = GlobalItemID::None;
+
+    // Speed buffs and lightning damage: recording stand-ins until the controller has them.
+    bool speedBuffPure = false, speedBuffBooster = false;
+    float damagePercentTaken = 0;
+    virtual void ApplySpeedBuff_PureBuff(bool on) { speedBuffPure = on; }
+    virtual void ApplySpeedBuff_Booster(bool on) { speedBuffBooster = on; }
+    virtual void TakeDamageByPercent(float percentage) { damagePercentTaken += percentage; }
 };
 }  // namespace Tarnwick

@@ -9,5 +9,9 @@ public:
     float hpBonus_Outfit = 0;
     // Replaces the outfit's HP bonus.
     virtual void ApplyHpBonus_Outfit(float bonus) { hpBonus_Outfit = bonus; }
+
+    // Slower hunger while the booster runs: a recording stand-in until the stats have it.
+    bool hungerBoosterOn = false;
+    virtual void HungerBooster(bool on) { hungerBoosterOn = on; }
 };
 }  // namespace Tarnwick

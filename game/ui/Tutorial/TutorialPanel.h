@@ -1,13 +1,12 @@
 #pragma once
-// The tutorial panel. Stand-in: records the tutorials asked for.
+// The tutorial panel. Only the opening the clock asks for is here so far: it records the request.
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "game/ui/Tutorial/TutorialType.h"
-#include "packages/ui/BaseUI.h"
 
-class TutorialPanel : public Ostrel::UI::BaseUI {
+class TutorialPanel : public engine::Component {
 public:
-    std::vector<TutorialType> openedTutorials;
-
-    virtual void OpenTutorial(TutorialType type) { openedTutorials.push_back(type); }
+    virtual void OpenTutorial(TutorialType type) { opened.push_back(type); }
+    std::vector<TutorialType> opened;
 };
