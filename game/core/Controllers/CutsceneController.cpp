@@ -24,6 +24,7 @@ void CutsceneController::PlayCutscene(SpecialEvent specialEvent, int packId) {
     if (blockingTheNextCutsceneCall) return;
     ProcessCutsceneForPlaying(specialEvent, packId);
     if (!tempCutsceneRef) return;
+    tempCutsceneRef->FindReferences();  // its object may never have been active yet
     if (auto* culling = Culling()) culling->SetActiveCamera(tempCutsceneRef->cutsceneCamera.get());
     specialEventAboutToBePlayed = specialEvent;
     blockingTheNextCutsceneCall = true;

@@ -7,7 +7,9 @@
 
 namespace Hollowmere {
 
-void CutsceneAssistant::Awake() {
+void CutsceneAssistant::Awake() { FindReferences(); }
+
+void CutsceneAssistant::FindReferences() {
     if (!cutscenePlayer) cutscenePlayer = GetComponent<engine::PlayableDirector>();
     if (!cutsceneCamera) cutsceneCamera = GetComponentInChildren<engine::Camera>(true);
 }

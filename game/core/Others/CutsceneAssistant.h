@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::Camera> cutsceneCamera;
 
     void Awake() override;
+    // The director on this object and the first camera below it, where not wired.
+    void FindReferences();
     void OnEnable() override;
     void OnDisable() override;
 

@@ -38,6 +38,21 @@ struct TestPlayer : Tarnwick::pThirdPersonController {
     }
 };
 
+struct TestUI : UIMainManager {
+    void TurnOffAllPopups(bool adsRewardMode) override {
+        UIMainManager::TurnOffAllPopups(adsRewardMode);
+        Record("TurnOffAllPopups");
+    }
+    void JoyStick(bool show) override {
+        UIMainManager::JoyStick(show);
+        Record(std::string("JoyStick(") + (show ? "true" : "false") + ")");
+    }
+    void RestoreUIAfterCutscene() override {
+        UIMainManager::RestoreUIAfterCutscene();
+        Record("RestoreUIAfterCutscene");
+    }
+};
+
 class EventsTest : public coretest::GameCoreTest {
 protected:
     EventsTest() {
@@ -46,7 +61,7 @@ protected:
         MakePoolManager();
         engine::Lifecycle::Batch batch;
         hub = engine::GameObject::Create("GameController")->AddComponent<TestHub>();
-        ui = engine::GameObject::Create("UIRoot")->AddComponent<UIMainManager>();
+        ui = engine::GameObject::Create("UIRoot")->AddComponent<TestUI>();
         engine::GameObject* playerObject = engine::GameObject::Create("Player");
         playerObject->SetTag("Player");
         player = playerObject->AddComponent<TestPlayer>();
