@@ -4,6 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/core/Others/TimeConverter.h"
 #include "packages/core/EventManager/EventManager.h"
 
 void BuffIconManager::OnEnable() {
@@ -105,7 +106,7 @@ void BuffIconManager::TurnOnIcon_byID(BuffIconType iconType, int durationInGameH
 
 void BuffIconManager::TurnOnIcon_byID(BuffIconType iconType, float durationInGameHours) {
     TurnOnIcon_byID(iconType);
-    buffDuration = engine::Mathf::RoundToInt(durationInGameHours * 3600.0f / 600.0f) /* TODO-G TimeConverter */;
+    buffDuration = engine::Mathf::RoundToInt(TimeConverter::Hour_InGame_ToSeconds_Realtime(durationInGameHours));
     ChangeBuffClockState(true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/world/Flashlight/EntityAudio.h"
 
 namespace Hollowmere {
@@ -87,7 +88,7 @@ void ThunderStrikeScript::OnTriggerEnter(engine::Collider* other) {
     if (!player && hub) player = hub->_pThirdPersonController.get();
     if (!player) return;
     player->TakeDamageByPercent(lightningDamageByPlayerHpPercent);
-    // TODO-G: pThirdPersonAction.SetStun(3)
+    if (player->_pThirdPersonAction) player->_pThirdPersonAction->SetStun(3);
 }
 
 }  // namespace Hollowmere

@@ -33,7 +33,7 @@ public:
 
     // Called by the hub's start-up.
     virtual void Init();
-    void ChangeCamera(engine::Camera* newCamera);
+    virtual void ChangeCamera(engine::Camera* newCamera);
     void PlayWeatherEffect(WeatherChange& e);
     void StopWeatherEffect();
     void ProcessWeatherAdditionalEffects_Activate(WeatherType weatherType);

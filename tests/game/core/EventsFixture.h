@@ -27,24 +27,17 @@ struct TestHub : Tarnwick::GameController {
     }
 };
 
-struct TestPlayer : Tarnwick::pThirdPersonController {
-    void ApplySpeedBuff_Booster(bool on) override {
-        pThirdPersonController::ApplySpeedBuff_Booster(on);
-        Record(std::string("ApplySpeedBuff_Booster(") + (on ? "true" : "false") + ")");
-    }
-    void ApplySpeedBuff_PureBuff(bool on) override {
-        pThirdPersonController::ApplySpeedBuff_PureBuff(on);
-        Record(std::string("ApplySpeedBuff_PureBuff(") + (on ? "true" : "false") + ")");
-    }
-};
+using TestPlayer = Tarnwick::pThirdPersonController;
 
 struct TestUI : UIMainManager {
     void TurnOffAllPopups(bool adsRewardMode) override {
         UIMainManager::TurnOffAllPopups(adsRewardMode);
         Record("TurnOffAllPopups");
     }
+    bool joystickShown = true;
     void JoyStick(bool show) override {
         UIMainManager::JoyStick(show);
+        joystickShown = show;
         Record(std::string("JoyStick(") + (show ? "true" : "false") + ")");
     }
     void RestoreUIAfterCutscene() override {
@@ -66,6 +59,7 @@ protected:
         playerObject->SetTag("Player");
         player = playerObject->AddComponent<TestPlayer>();
         player->playerElements = playerObject->AddComponent<Tarnwick::PlayerElements>();
+        player->_PlayerConfig.MoveSpeed = 4;
         hub->_pThirdPersonController = player;
         engine::GameObject* cam = engine::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -84,7 +78,7 @@ protected:
     std::vector<std::string> calls;
     Tarnwick::GameManager* gm = nullptr;
     TestHub* hub = nullptr;
-    UIMainManager* ui = nullptr;
+    TestUI* ui = nullptr;
     TestPlayer* player = nullptr;
     engine::Camera* mainCamera = nullptr;
 };

@@ -60,7 +60,7 @@ TEST_F(BoosterManagerTest, ASpeedBoosterOf300SecondsEndsAt301WithTheVehicleRecom
     panel->SetInfo();
     boosters->ChangeBoosterStatus(BoosterType::SpeedBooster, true);
     EXPECT_TRUE(boosters->GetSpeedBoosterStatus());
-    EXPECT_TRUE(player->speedBuffBooster);
+    EXPECT_TRUE(player->_speedBonus_Booster == 4);
     EXPECT_EQ(Slot(1)->shownRemaining, 300);
     EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 1);
 
@@ -69,7 +69,7 @@ TEST_F(BoosterManagerTest, ASpeedBoosterOf300SecondsEndsAt301WithTheVehicleRecom
     EXPECT_EQ(Slot(1)->shownRemaining, 0);
     RunFor(1.0, 0.25f);
     EXPECT_FALSE(boosters->GetSpeedBoosterStatus());
-    EXPECT_FALSE(player->speedBuffBooster);
+    EXPECT_EQ(player->_speedBonus_Booster, 0);
     EXPECT_EQ(Slot(1)->expiredCalls, 1);
     EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 2);
     EXPECT_FALSE(boosters->BoosterClockRunning());
@@ -83,7 +83,7 @@ TEST_F(BoosterManagerTest, TwoBoostersShareOneCountdownThatEndsAfterTheLaterOne)
     boosters->ChangeBoosterStatus(BoosterType::HungerBooster, true);
     EXPECT_TRUE(boosters->GetExtraWoodBoosterStatus());
     EXPECT_TRUE(boosters->GetHungerBoosterStatus());
-    EXPECT_TRUE(player->playerElements->hungerBoosterOn);
+    EXPECT_EQ(player->playerElements->_damageInterval, 2.f);
     // Both would tick twice per second if a second routine had started.
     RunFor(1.0, 0.25f);
     EXPECT_EQ(boosters->availableBoosters[0].remainingDuration, 1);
@@ -94,7 +94,7 @@ TEST_F(BoosterManagerTest, TwoBoostersShareOneCountdownThatEndsAfterTheLaterOne)
     EXPECT_TRUE(boosters->BoosterClockRunning());
     RunFor(18.0, 0.25f);
     EXPECT_FALSE(boosters->GetHungerBoosterStatus()) << "20 s started at 3 ends at 24";
-    EXPECT_FALSE(player->playerElements->hungerBoosterOn);
+    EXPECT_EQ(player->playerElements->_damageInterval, 1.f);
     EXPECT_FALSE(boosters->BoosterClockRunning());
 }
 

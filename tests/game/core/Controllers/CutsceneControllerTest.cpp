@@ -21,12 +21,6 @@ using Hollowmere::CutsceneAssistant;
 using Hollowmere::CutsceneController;
 using Hollowmere::CutsceneEnvironment;
 
-struct RecRig : Tarnwick::CameraController {
-    void ChangeMainCameraStatus(bool status) override {
-        CameraController::ChangeMainCameraStatus(status);
-        Record(std::string("ChangeMainCameraStatus(") + (status ? "true" : "false") + ")");
-    }
-};
 struct RecPanel : CutsceneTransitionPanel {
     void StartTransition() override {
         Record("StartTransition");
@@ -78,7 +72,9 @@ protected:
         engine::Lifecycle::Batch batch;
         controller = GameObject::Create("CutsceneController", hub->transform())->AddComponent<CutsceneController>();
         hub->_cutsceneController = controller;
-        hub->CameraController_ = GameObject::Create("Rig")->AddComponent<RecRig>();
+        auto* rig = GameObject::Create("Rig")->AddComponent<Tarnwick::CameraController>();
+        rig->MainCamera_ = mainCamera;
+        hub->CameraController_ = rig;
         hub->frustumCullingManager = hub->gameObject()->AddComponent<RecCulling>();
         hub->_cultistPackManager = GameObject::Create("Cultists", hub->transform())->AddComponent<RecCultists>();
         hub->_ufoSpawnController = GameObject::Create("Ufo", hub->transform())->AddComponent<RecUfo>();
@@ -139,6 +135,7 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
     EXPECT_TRUE(controller->blockingTheNextCutsceneCall);
     Step();  // the cover confirms on the next frame
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(mainCamera->enabled()) << "the rig's main camera is off";
     EXPECT_FLOAT_EQ(sun->intensity(), 0.3f) << "the cutscene's own look";
     EXPECT_EQ(RenderSettings::fogEndDistance(), 60);
     ASSERT_NE(RenderSettings::skybox(), sky);
@@ -151,11 +148,9 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
         "TurnOffAllPopups",
         "JoyStick(false)",
         "StartTransition",
-        "ChangeMainCameraStatus(false)",
         "CutsceneAssistant.PlayCutscene(Cutscene_TheWolfStartToHunt)",
         "FinishTransition",
         "StartTransition",
-        "ChangeMainCameraStatus(true)",
         "FinishTransition",
         "RestoreUIAfterCutscene",
         "ResetMaincam",
@@ -164,6 +159,7 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
     };
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(mainCamera->enabled());
     EXPECT_FALSE(ui->cutsceneIsRunning);
     EXPECT_TRUE(ui->joystickShown);
     EXPECT_TRUE(hub->_timeController->allowBossSpawn);
@@ -206,8 +202,8 @@ TEST_F(CutsceneControllerTest, CultistPacksPickTheirCutsceneAndSpawnThreeSeconds
         calls.clear();
         controller->PlayCutscene(SpecialEvent::CultistAttack, c.pack);
         PlayThrough(2.5);
-        ASSERT_GT(calls.size(), 5u);
-        EXPECT_EQ(calls[5], std::string("CutsceneAssistant.PlayCutscene(") + c.cutscene + ")") << c.pack;
+        ASSERT_GT(calls.size(), 4u);
+        EXPECT_EQ(calls[4], std::string("CutsceneAssistant.PlayCutscene(") + c.cutscene + ")") << c.pack;
         EXPECT_TRUE(controller->blockingTheNextCutsceneCall) << "blocked until the pack spawns";
         EXPECT_EQ(CountOf("SpawnCultistGroup(" + std::to_string(c.pack) + ")"), 0);
         RunFor(3.0, 0.05f);
@@ -259,9 +255,10 @@ TEST_F(CutsceneControllerTest, StrayReportsAndConfirmationsAreIgnored) {
     Step();
     controller->ConfirmScreenIsCovered();  // a second confirmation while the timeline runs
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_EQ(CountOf("ChangeMainCameraStatus(true)"), 0);
+    EXPECT_FALSE(mainCamera->enabled());
+    EXPECT_EQ(CountOf("RestoreUIAfterCutscene"), 0);
     PlayThrough();
-    EXPECT_EQ(CountOf("ChangeMainCameraStatus(true)"), 1);
+    EXPECT_EQ(CountOf("RestoreUIAfterCutscene"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 

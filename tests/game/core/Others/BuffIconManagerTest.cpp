@@ -40,16 +40,16 @@ TEST_F(BuffIconManagerTest, ABoostPadBuffShows30DownTo00AndEndsAt31Seconds) {
     Step();
     buffs->Init();
     BoostPad();
-    EXPECT_TRUE(player->speedBuffPure);
+    EXPECT_EQ(player->_speedBonus_Buff, 8);
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_TRUE(holder->activeSelf());
     EXPECT_EQ(Text(), "30");
     EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 1);
     RunFor(30.5, 0.25f);
     EXPECT_EQ(Text(), "00");
-    EXPECT_TRUE(player->speedBuffPure);
+    EXPECT_EQ(player->_speedBonus_Buff, 8);
     RunFor(1.0, 0.25f);
-    EXPECT_FALSE(player->speedBuffPure);
+    EXPECT_EQ(player->_speedBonus_Buff, 0);
     EXPECT_FALSE(icon->activeSelf());
     EXPECT_FALSE(holder->activeSelf());
     EXPECT_FALSE(buffs->BuffClockRunning());
@@ -61,22 +61,22 @@ TEST_F(BuffIconManagerTest, RenewingHalfwayRestartsAt30WithOneCountdown) {
     BoostPad();
     RunFor(15.0, 0.25f);
     BoostPad();
-    EXPECT_EQ(CountOf("ApplySpeedBuff_PureBuff(true)"), 1) << "no second start";
+    EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 1) << "no second start";
     RunFor(30.5, 0.25f);
-    EXPECT_TRUE(player->speedBuffPure) << "counted from 30 again, not from 15";
+    EXPECT_EQ(player->_speedBonus_Buff, 8) << "counted from 30 again, not from 15";
     EXPECT_EQ(Text(), "00");
     RunFor(1.0, 0.25f);
-    EXPECT_FALSE(player->speedBuffPure);
-    EXPECT_EQ(CountOf("ApplySpeedBuff_PureBuff(false)"), 1);
+    EXPECT_EQ(player->_speedBonus_Buff, 0);
+    EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 2);
 }
 
 TEST_F(BuffIconManagerTest, AZeroSecondBuffShows00AndEndsOneSecondLater) {
     Step();
     BoostPad(0);
     EXPECT_EQ(Text(), "00");
-    EXPECT_TRUE(player->speedBuffPure);
+    EXPECT_EQ(player->_speedBonus_Buff, 8);
     RunFor(1.25, 0.25f);
-    EXPECT_FALSE(player->speedBuffPure);
+    EXPECT_EQ(player->_speedBonus_Buff, 0);
 }
 
 TEST_F(BuffIconManagerTest, TheHourOverloadCountsInGameHoursInRealSeconds) {
