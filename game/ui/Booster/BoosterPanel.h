@@ -1,5 +1,6 @@
 #pragma once
-// The booster panel. Stand-in: its set-up has the booster manager create the rows under its holder.
+// The booster screen. Not built yet beyond its set-up, which has the booster manager create the
+// rows under its holder; opening and closing are empty.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/core/Controllers/GameController.h"
@@ -13,4 +14,6 @@ public:
         auto* hub = Tarnwick::GameController::Instance();
         if (hub && hub->_boosterManager) hub->_boosterManager->StartSettingUpBoosterSlots();
     }
+    virtual void OpenBoosterPanel() {}
+    virtual void CloseBoosterPanel() {}
 };

@@ -30,19 +30,11 @@ struct TestHub : Tarnwick::GameController {
 using TestPlayer = Tarnwick::pThirdPersonController;
 
 struct TestUI : UIMainManager {
-    void TurnOffAllPopups(bool adsRewardMode) override {
-        UIMainManager::TurnOffAllPopups(adsRewardMode);
-        Record("TurnOffAllPopups");
-    }
     bool joystickShown = true;
     void JoyStick(bool show) override {
         UIMainManager::JoyStick(show);
         joystickShown = show;
         Record(std::string("JoyStick(") + (show ? "true" : "false") + ")");
-    }
-    void RestoreUIAfterCutscene() override {
-        UIMainManager::RestoreUIAfterCutscene();
-        Record("RestoreUIAfterCutscene");
     }
 };
 

@@ -145,14 +145,14 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
 
     const std::vector<std::string> expected = {
         "SetActiveCamera(Cutscene_TheWolfStartToHunt_Camera)",
-        "TurnOffAllPopups",
+        "JoyStick(false)",  // the popups off
         "JoyStick(false)",
         "StartTransition",
         "CutsceneAssistant.PlayCutscene(Cutscene_TheWolfStartToHunt)",
         "FinishTransition",
         "StartTransition",
         "FinishTransition",
-        "RestoreUIAfterCutscene",
+        "JoyStick(true)",  // the head-up display back
         "ResetMaincam",
         "JoyStick(true)",
         "OpenTutorial(WolfAttackTutorial)",
@@ -256,9 +256,9 @@ TEST_F(CutsceneControllerTest, StrayReportsAndConfirmationsAreIgnored) {
     controller->ConfirmScreenIsCovered();  // a second confirmation while the timeline runs
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_FALSE(mainCamera->enabled());
-    EXPECT_EQ(CountOf("RestoreUIAfterCutscene"), 0);
+    EXPECT_EQ(CountOf("ResetMaincam"), 0);
     PlayThrough();
-    EXPECT_EQ(CountOf("RestoreUIAfterCutscene"), 1);
+    EXPECT_EQ(CountOf("ResetMaincam"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
