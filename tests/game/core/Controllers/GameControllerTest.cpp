@@ -200,7 +200,7 @@ TEST_F(GameControllerTest, SetInfoStartsTheRunInItsFixedOrder) {
     EXPECT_FALSE(hub->isNoelEvent);
     EXPECT_EQ(player->playerType, PlayerType::Girl);
     EXPECT_FLOAT_EQ(player->playerElements->_attackBonus_Outfit, 2.5f);
-    EXPECT_FLOAT_EQ(player->playerElements->hpBonus_Outfit, 40.0f);
+    EXPECT_FLOAT_EQ(player->playerElements->_hpBonus_Outfit, 40.0f);
     for (auto& skin : player->_playerSkin) EXPECT_EQ(skin->characterType, CharacterType::Ninja);
 }
 
@@ -279,7 +279,15 @@ TEST_F(GameControllerTest, EquipSkinSortsTheSlotReselectsTheQuickBarThenShowsThe
 
 TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {
     GameController* hub = BuildScene();
-    hub->LevelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    struct RecLevelManager : LevelManager {
+        void GainExpFromUnlockSkin(CharacterType type) override {
+            ++unlockSkinGrants;
+            LevelManager::GainExpFromUnlockSkin(type);
+        }
+        int unlockSkinGrants = 0;
+    };
+    auto* levels = GameObject::Create("LevelManager")->AddComponent<RecLevelManager>();
+    hub->LevelManager = levels;
     Step(1);
     int cups = gm->PlayerProfile()->Cup;
     hub->GetSkin(CharacterType::Ninja);
@@ -287,7 +295,7 @@ TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {
     const auto& unlocked = gm->PlayerProfile()->outfitProfile.skinUnlocked;
     EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), CharacterType::Ninja), 1);
     EXPECT_EQ(gm->PlayerProfile()->Cup, cups + 5);
-    EXPECT_EQ(hub->LevelManager->unlockSkinGrants, 2);
+    EXPECT_EQ(levels->unlockSkinGrants, 2);
     EXPECT_EQ(gm->PlayerProfile()->outfitProfile.skinEquip, CharacterType::Ninja);
 }
 
