@@ -38,6 +38,7 @@
 #include "game/world/CraftBench/Craft_Bench.h"
 #include "game/world/Flashlight/FlashlightMainManager.h"
 #include "packages/core/Singletons/Singleton.h"
+#include "tools/Optimize/OptFrustumCullingManager.h"
 
 namespace Tarnwick {
 
@@ -78,6 +79,7 @@ public:
     engine::Ref<::MapBoundary> IceLand;
     CharacterType charType = CharacterType::Default_Boy;
     engine::Ref<::PlayerInventory> _playerInventory;
+    engine::Ref<::OptFrustumCullingManager> frustumCullingManager;
 
     ::PlayerInventory* PlayerInventory() const { return _playerInventory.get(); }
     CampfireScript* Campfire() const { return _mapManager ? _mapManager->campfire.get() : nullptr; }
@@ -91,6 +93,16 @@ public:
     void GetSkin(CharacterType type);
     // Follow and collider steps are off while the camera shakes.
     void ShakeCamera(float duration, float magnitude);
+
+    // Pets and vehicles, used by the player and the camera rig; recording until they exist.
+    virtual void RelocateAllPets() { ++relocateAllPetsCalls; }
+    virtual void SetCamDistance() { ++setCamDistanceCalls; }
+    int relocateAllPetsCalls = 0;
+    int setCamDistanceCalls = 0;
+
+    // The ridden vehicle's speed: a recording stand-in until vehicles exist.
+    int updateVehicleSpeedCalls = 0;
+    virtual void UpdateVehicleSpeed() { ++updateVehicleSpeedCalls; }
 
 private:
     engine::Routine SetType();
