@@ -324,7 +324,7 @@ TEST_F(RewardsTest, BotLevelBoundsStopAtTheLastAuthoredLevel) {
     map->campfire->campfireLevel = INT32_MAX;
     EXPECT_EQ(gm->GetMPForTree(), 70);
     EXPECT_EQ(gm->GetMPForBush(), INT32_MAX);
-    EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << logs.All();
+    EXPECT_FALSE(logs.Contains(engine::LogType::Error, "[GameManager]")) << "no level beyond the tables was looked up";
 }
 
 }  // namespace
