@@ -7,5 +7,7 @@ class BoosterManager : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
+    // True while the extra-wood booster runs.
+    bool extraWoodBoosterStatus = false;
 };
 }  // namespace Hollowmere

@@ -20,6 +20,11 @@ public:
     engine::Ref<PlayerElements> playerElements;
     GlobalItemID currItemLH = GlobalItemID::None;
     GlobalItemID currItemRH = GlobalItemID::None;
+    // Set while the player stands in a lit campfire or torch zone.
+    bool allowRechargingFlashlight = false;
+    bool allowPetRelocation = false;
+    // The flashlight in hand, or none.
+    engine::Ref<engine::Component> _flashlight;
 
     // Left-hand item, stats, buff icons, HP text and key count.
     virtual void SetInfo() { ++setInfoCalls; }

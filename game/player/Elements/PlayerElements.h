@@ -9,5 +9,10 @@ public:
     float hpBonus_Outfit = 0;
     // Replaces the outfit's HP bonus.
     virtual void ApplyHpBonus_Outfit(float bonus) { hpBonus_Outfit = bonus; }
+
+    // Health regeneration by the campfire; records whether it runs.
+    virtual void StartHpRegen() { hpRegenRunning = true; }
+    virtual void StopHpRegen() { hpRegenRunning = false; }
+    bool hpRegenRunning = false;
 };
 }  // namespace Tarnwick

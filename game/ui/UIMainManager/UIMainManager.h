@@ -1,6 +1,7 @@
 #pragma once
 // The UI root. Start-up part only: setting up its panels.
 #include "engine/core/Object.h"
+#include "game/ui/Guidance/ObjectiveIndicatorPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/Tutorial/TutorialPanel.h"
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
@@ -13,6 +14,7 @@ public:
     engine::Ref<WarningPanel> warningPanel;
     engine::Ref<HungryWarningPanel> hungryWarningPanel;
     engine::Ref<TutorialPanel> tutorialPanel;
+    engine::Ref<ObjectiveIndicatorPanel> indicatorPanel;
 
     void Init() override {}
     // Sets up the panels in their fixed order and starts the ad-break timer.

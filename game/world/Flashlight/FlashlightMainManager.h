@@ -6,5 +6,9 @@ class FlashlightMainManager : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
+
+    // The held flashlight refills (true) or stops refilling.
+    virtual void RechargeBattery(bool status) { recharging = status; }
+    bool recharging = false;
 };
 
