@@ -101,6 +101,16 @@ public:
             _pThirdPersonController->allowPetRelocation = true;
     }
 
+    // Pets and vehicles, used by the player and the camera rig; recording until they exist.
+    virtual void RelocateAllPets() { ++relocateAllPetsCalls; }
+    virtual void SetCamDistance() { ++setCamDistanceCalls; }
+    int relocateAllPetsCalls = 0;
+    int setCamDistanceCalls = 0;
+
+    // The ridden vehicle's speed: a recording stand-in until vehicles exist.
+    int updateVehicleSpeedCalls = 0;
+    virtual void UpdateVehicleSpeed() { ++updateVehicleSpeedCalls; }
+
 private:
     engine::Routine SetType();
 };

@@ -89,7 +89,7 @@ public:
 
     // Called once by the map's start-up.
     virtual void Init();
-    void CampFireTakeDamge(int n);
+    virtual void CampFireTakeDamge(int n);
     // The clock allows the fake light at night and refuses it by day.
     virtual void ChangeFakeLightStatus(bool status);
     void ChangeCampfireOutline(bool status);

@@ -52,6 +52,11 @@ protected:
         return true;
     }
 
+    bool RegenRunning() {
+        const auto& c = camp.player->playerElements->hpRegenCoroutine;
+        return c && app.routines().IsRunning(c);
+    }
+
     Camp camp;
     std::vector<bool> torches;
 };
@@ -238,12 +243,12 @@ TEST_F(CampfireTest, TheZoneRegeneratesOnlyWhileTheFireBurns) {
     CampfireScript* fire = Start();
     fire->OnTriggerEnter(camp.playerCollider);
     EXPECT_TRUE(fire->playerChecker);
-    EXPECT_FALSE(camp.player->playerElements->hpRegenRunning) << "no fuel, no regeneration";
+    EXPECT_FALSE(RegenRunning()) << "no fuel, no regeneration";
     Feed(FuelID::Log);
-    EXPECT_TRUE(camp.player->playerElements->hpRegenRunning);
+    EXPECT_TRUE(RegenRunning());
     EXPECT_TRUE(camp.player->allowRechargingFlashlight);
     fire->OnTriggerExit(camp.playerCollider);
-    EXPECT_FALSE(camp.player->playerElements->hpRegenRunning);
+    EXPECT_FALSE(RegenRunning());
     EXPECT_FALSE(camp.player->allowRechargingFlashlight);
 }
 

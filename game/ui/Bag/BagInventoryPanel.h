@@ -1,0 +1,16 @@
+#pragma once
+// The bag screen with pet and vehicle slots. Not built yet: its set-up and opening (empty) and
+// the start-up restores the player's first ground probe asks for (recorded).
+#include "packages/ui/BaseUI.h"
+
+class BagInventoryPanel : public Ostrel::UI::BaseUI {
+public:
+    virtual void SetInfor() {}
+    virtual void Open() {}
+    // Equips every pet saved as equipped.
+    virtual void CheckEquippedPetStartup() { ++petStartupCalls; }
+    // Mounts the vehicle saved as equipped.
+    virtual void CheckEquippedVehicleStartup() { ++vehicleStartupCalls; }
+    int petStartupCalls = 0;
+    int vehicleStartupCalls = 0;
+};
