@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/Visuals.h"
@@ -171,6 +172,7 @@ void BuildGameScene(engine::Scene&) {
     BuildCameraRig(*hub);
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
+    BuildCreatures(*hub);
 }
 
 }  // namespace content

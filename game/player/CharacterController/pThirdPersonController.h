@@ -23,6 +23,7 @@
 #include "game/core/Event/PlayerRevive.h"
 #include "game/core/Item/GlobalItemID.h"
 #include "game/core/Item/ItemType.h"
+#include "game/core/ScriptData/EnemyID.h"
 #include "game/creatures/Boss/IBossTarget.h"
 #include "game/player/Elements/PlayerElements.h"
 #include "packages/core/TickableManager/TickableBehaviour.h"
@@ -170,9 +171,19 @@ public:
     // ---- Player actions (pThirdPersonControllerActions.cpp) ----
 
     // ---- Combat, death and revive (pThirdPersonControllerCombat.cpp) ----
+    // Damage from a creature (combat's own work replaces this stand-in).
+    virtual void TakeDamage(float damage, EnemyID id) {
+        damageTaken += damage;
+        lastAttacker = id;
+    }
+    float damageTaken = 0;
+    EnemyID lastAttacker = EnemyID::Chicken;
     // Death (combat's own work replaces this stand-in).
     virtual void Die() { ++dieCalls; }
     int dieCalls = 0;
+    // The lightning's damage in percent of the maximum HP: a recording stand-in until combat has it.
+    virtual void TakeDamageByPercent(float percentage) { damagePercentTaken += percentage; }
+    float damagePercentTaken = 0;
 
 private:
     engine::Routine LandingRoutine();
