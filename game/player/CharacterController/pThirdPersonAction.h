@@ -42,5 +42,8 @@ public:
     void SetAnimation();
 
     // ---- Attack, stun and hit (combat) ----
+    // The lightning's stun: a recording stand-in until combat has it.
+    virtual void SetStun(float seconds) { stunSeconds.push_back(seconds); }
+    std::vector<float> stunSeconds;
 };
 }  // namespace Tarnwick

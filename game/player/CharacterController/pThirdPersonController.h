@@ -181,6 +181,9 @@ public:
     // Death (combat's own work replaces this stand-in).
     virtual void Die() { ++dieCalls; }
     int dieCalls = 0;
+    // The lightning's damage in percent of the maximum HP: a recording stand-in until combat has it.
+    virtual void TakeDamageByPercent(float percentage) { damagePercentTaken += percentage; }
+    float damagePercentTaken = 0;
 
 private:
     engine::Routine LandingRoutine();
