@@ -6,6 +6,7 @@
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/Visuals.h"
+#include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -201,6 +202,7 @@ void BuildGameScene(engine::Scene&) {
     BuildPlayer(*hub, *map);
     BuildMap(*hub, *map);
     BuildCreatures(*hub);
+    BuildWeatherAndEvents(*hub);
 }
 
 }  // namespace content
