@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/player/Item/BulletCount.h"
 #include "game/ui/InGamePanel/HudCalls.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 
@@ -21,7 +22,7 @@ void ButtonGun::SetInfo() {
 void ButtonGun::ClickButtonUseGun() {
     UIMainManager* root = UIMainManager::Instance();
     InGamePanel* hud = root ? root->inGamePanel.get() : nullptr;
-    if (hud && !hud::CanShoot(*hud)) {
+    if (hud && hud->BulletCount && !hud->BulletCount->CanShoot()) {
         if (root->warningPanel) root->warningPanel->ShowWarning("Out of ammo", WarningType::FullSlot, 3, false, 2, 0.4f);
     }
     if (!_canShoot || !btnUseGun) return;

@@ -11,58 +11,8 @@
 
 namespace hud {
 
-template <class S>
-GlobalItemID SlotItem(const S& slot) {
-    if constexpr (requires { slot.itemID; }) return slot.itemID;
-    else return GlobalItemID::None;
-}
-template <class S>
-ItemType SlotType(const S& slot) {
-    if constexpr (requires { slot.type; }) return slot.type;
-    else return ItemType::None;
-}
-template <class S>
-int SlotIndex(const S& slot) {
-    if constexpr (requires { slot.index; }) return slot.index;
-    else return -1;
-}
-template <class S>
-void ClearSlot(S& slot) {
-    if constexpr (requires { slot.ClearInfor(); }) slot.ClearInfor();
-}
 
-template <class H>
-bool CanShoot(H& hud) {
-    if constexpr (requires { hud.BulletCount; }) {
-        if (auto* count = hud.BulletCount.get()) return count->CanShoot();
-    }
-    return true;
-}
-// The bullet counter's object; shown with a gun in hand, refreshed when shown.
-template <class H>
-void ShowBulletCount(H& hud, bool shown) {
-    if constexpr (requires { hud.BulletCount; }) {
-        if (auto* count = hud.BulletCount.get()) {
-            count->gameObject()->SetActive(shown);
-            if (shown) count->LoadCount();
-        }
-    }
-}
 
-// The quick bar's members of the display.
-template <class H>
-void UpdateQuantitySlot(H& hud, GlobalItemID id) {
-    if constexpr (requires { hud.UpdateQuantitySlot(id); }) hud.UpdateQuantitySlot(id);
-}
-template <class H>
-void UpdateText(H& hud) {
-    if constexpr (requires { hud.UpdateText(); }) hud.UpdateText();
-}
-template <class H>
-auto* Counter(H& hud) {
-    if constexpr (requires { hud.slotNumber; }) return hud.slotNumber.get();
-    else return static_cast<engine::Text*>(nullptr);
-}
 
 template <class P>
 void Shoot(P& player) {
@@ -122,43 +72,11 @@ bool Crafting(P& player) {
     }
     return false;
 }
-template <class P>
-bool NearCampfire(P& player) {
-    if constexpr (requires { player._playerLightViewController->isNearCampfire; }) {
-        if (player._playerLightViewController) return player._playerLightViewController->isNearCampfire;
-    }
-    return false;
-}
-template <class P>
-void HoldFlashlight(P& player, bool on) {
-    if constexpr (requires { player._pThirdPersonAction->_HoldingFlashLight; }) {
-        if (player._pThirdPersonAction) player._pThirdPersonAction->_HoldingFlashLight = on;
-    }
-}
-template <class P>
-void Jump(P& player) {
-    if constexpr (requires { player.OnJump(); }) player.OnJump();
-}
-
 template <class C>
 void CampfireOutline(C& campfire, bool on) {
     if constexpr (requires { campfire.ChangeCampfireOutline(on); }) campfire.ChangeCampfireOutline(on);
 }
 
-template <class I>
-auto InventoryEntry(I& inventory, GlobalItemID id) {
-    if constexpr (requires { inventory.GetItemByID(id); }) return inventory.GetItemByID(id);
-    else return static_cast<void*>(nullptr);
-}
-template <class I>
-void ConsumeOne(I& inventory, GlobalItemID id) {
-    if constexpr (requires { inventory.ConsumeItem(id, 1); }) inventory.ConsumeItem(id, 1);
-}
-template <class E>
-int EntryCount(const E& entry) {
-    if constexpr (requires { entry->number; }) return entry ? entry->number : 0;
-    else return 0;
-}
 
 template <class F>
 bool FlashlightOn(F& manager) {

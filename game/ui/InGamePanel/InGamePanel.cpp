@@ -12,6 +12,8 @@
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
+#include "game/player/Item/BulletCount.h"
+#include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/InGamePanel/HudCalls.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
@@ -134,7 +136,7 @@ void InGamePanel::ActivateButton(ChangePlayerLightEvent&) { ActivateButton(); }
 void InGamePanel::ActivateButton() {
     // Triggers and the light event can come before the quick bar's first selection.
     if (Tarnwick::SlotCustom* slot = currentSlot.get()) {
-        const ItemType type = hud::SlotType(*slot);
+        const ItemType type = slot->type;
         SetShown(btnReturnBag, type != ItemType::Weapon && type != ItemType::None);
     }
     HandleData();
@@ -148,8 +150,8 @@ void InGamePanel::HandleData() {
             SetShown(*b, false);
         return;
     }
-    const GlobalItemID id = hud::SlotItem(*slot);
-    const ItemType type = hud::SlotType(*slot);
+    const GlobalItemID id = slot->itemID;
+    const ItemType type = slot->type;
     pThirdPersonController* player = Player();
     if (id == GlobalItemID::Key) {
         if (player) hud::FindTheKid(*player);
@@ -162,14 +164,17 @@ void InGamePanel::HandleData() {
     GameController* hub = GameController::Instance();
     CampfireScript* campfire = hub ? hub->Campfire() : nullptr;
     const bool crafting = player && hud::Crafting(*player);
-    const bool near = player && hud::NearCampfire(*player);
+    const bool near = player && player->_playerLightViewController && player->_playerLightViewController->isNearCampfire;
     const bool fireOut = !campfire || campfire->CampfireTurnOff();
     UIMainManager* root = Root();
 
     SetShown(btnCraft, crafting && root && root->craftPanel);
     SetShown(btnExtract, crafting && gm && player && gm->canExtract(player->currItemRH));
     const bool gun = GameManager::isGun(id);
-    hud::ShowBulletCount(*this, gun && type == ItemType::Weapon);
+    if (::BulletCount* count = BulletCount.get()) {
+        count->gameObject()->SetActive(gun && type == ItemType::Weapon);
+        if (gun && type == ItemType::Weapon) count->LoadCount();
+    }
     SetShown(btnAtK, type == ItemType::Weapon && !gun);
     SetShown(btnAxe, type == ItemType::Weapon && !gun);
     SetShown(btnShoot, type == ItemType::Weapon && gun);
@@ -195,9 +200,9 @@ void InGamePanel::HandleData() {
         for (auto* b : {&btnFire, &btnRecuse, &btnLoot, &btnHeal, &btnShoot, &btnFlashlight}) SetShown(*b, false);
     if (GameManager::isFL(id)) {
         SetShown(btnRemove, false);
-        if (player) hud::HoldFlashlight(*player, true);
+        if (player && player->_pThirdPersonAction) player->_pThirdPersonAction->_HoldingFlashLight = true;
     } else {
-        if (player) hud::HoldFlashlight(*player, false);
+        if (player && player->_pThirdPersonAction) player->_pThirdPersonAction->_HoldingFlashLight = false;
         ForceChangeFlashlightIcon(false);
     }
     SetShown(btnPutDown, holding);
@@ -211,7 +216,7 @@ void InGamePanel::ActivateBuyAmmoButton(bool status) {
 bool InGamePanel::canReturnBag() const {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     if (!slot) return false;
-    const ItemType type = hud::SlotType(*slot);
+    const ItemType type = slot->type;
     return type != ItemType::Weapon && type != ItemType::None;
 }
 
@@ -222,7 +227,7 @@ void InGamePanel::ReturnBag() {
         return;
     }
     if (!canReturnBag()) return;
-    hud::ClearSlot(*slot);
+    slot->ClearInfor();
     if (pThirdPersonController* player = Player()) player->CustomItemOnRightHand(ItemType::None, GlobalItemID::None);
     ActivateButton();
 }
@@ -233,27 +238,27 @@ void InGamePanel::RemoveItem() {
         HandleData();
         return;
     }
-    const int index = hud::SlotIndex(*slot);
-    const ItemType type = hud::SlotType(*slot);
+    const int index = slot->index;
+    const ItemType type = slot->type;
     if (index == 0 || (index == 1 && type == ItemType::Weapon)) return;
     pThirdPersonController* player = Player();
     GameController* hub = GameController::Instance();
     ::PlayerInventory* inventory = hub ? hub->PlayerInventory() : nullptr;
     if (!player || !inventory) return;
-    const GlobalItemID id = hud::SlotItem(*slot);
-    auto entry = hud::InventoryEntry(*inventory, id);
+    const GlobalItemID id = slot->itemID;
+    ::PlayerInventory::ItemPtr entry = inventory->GetItemByID(id);
     // Nothing to throw when the inventory holds none of it.
     if (!entry) return;
     // The unit leaves the inventory for good: the last one takes its entry with it, and the
     // change is saved and announced.
-    hud::ConsumeOne(*inventory, id);
+    inventory->ConsumeItem(id, 1);
     if (GameManager* gm = GameManager::Instance()) {
         const engine::Vector3 at = player->transform()->position() + engine::Vector3(0, 0.5f, 1.0f);
         if (Item* item = gm->GetItem(id, type, at)) hud::ThrowItem(*player, item->gameObject());
     }
-    hud::UpdateQuantitySlot(*this, id);
-    if (hud::EntryCount(entry) <= 0) {
-        if (Tarnwick::SlotCustom* s = currentSlot.get()) hud::ClearSlot(*s);
+    UpdateQuantitySlot(id);
+    if (entry->number <= 0) {
+        if (Tarnwick::SlotCustom* s = currentSlot.get()) s->ClearInfor();
         player->CustomItemOnRightHand(ItemType::None, GlobalItemID::None);
     }
 }
@@ -269,7 +274,7 @@ void InGamePanel::OnJump() {
         hud::VehicleJump(*hub->_vehicleController);
         return;
     }
-    if (pThirdPersonController* player = Player()) hud::Jump(*player);
+    if (pThirdPersonController* player = Player()) player->OnJump();
 }
 
 // ------------------------------------------------------------------ clicks
@@ -288,7 +293,7 @@ void InGamePanel::EatBtn() {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     pThirdPersonController* player = Player();
     if (!slot || !player) return;
-    hud::EatFood(*player, hud::SlotItem(*slot));
+    hud::EatFood(*player, slot->itemID);
     PlaySound(Tarnwick::SoundType::eat);
 }
 
@@ -296,8 +301,8 @@ void InGamePanel::FireBtn() {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     pThirdPersonController* player = Player();
     if (!slot || !player) return;
-    const GlobalItemID id = hud::SlotItem(*slot);
-    switch (hud::SlotType(*slot)) {
+    const GlobalItemID id = slot->itemID;
+    switch (slot->type) {
         case ItemType::Fuel: hud::AddFuel(*player, id); break;
         case ItemType::Food: hud::CookFood(*player, id); break;
         default: break;
@@ -330,7 +335,7 @@ void InGamePanel::Heal() {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     pThirdPersonController* player = Player();
     if (!slot || !player) return;
-    hud::ButtonHeal(*player, hud::SlotItem(*slot));
+    hud::ButtonHeal(*player, slot->itemID);
 }
 
 void InGamePanel::ShowBuyAmmoPanel() {
@@ -394,7 +399,7 @@ void InGamePanel::UpdateFlashLightBattery(float colorChangeValue, int currentBat
 void InGamePanel::PlayUpgradeEffect() {
     engine::Tween::KillTarget(transform());
     // Counter pulse; the counter is the quick bar's text when it exists.
-    engine::Text* counter = hud::Counter(*this);
+    engine::Text* counter = slotNumber.get();
     if (!counter) return;
     engine::Tween::KillTarget(counter->transform());
     counter->SetColor(_highlightColor);
@@ -404,7 +409,7 @@ void InGamePanel::PlayUpgradeEffect() {
     seq.Append(engine::TransformTween::Scale(counter->transform(), 1.f, _duration * 0.4f).SetEase(engine::Ease::InBack));
     engine::Ref<InGamePanel> self(this);
     seq.OnComplete([self] {
-        if (self) hud::UpdateText(*self.get());
+        if (self) self->UpdateText();
     });
     seq.SetTarget(counter->transform());
 }

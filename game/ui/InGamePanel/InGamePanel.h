@@ -16,9 +16,11 @@
 #include "game/ui/InGamePanel/ButtonGun.h"
 #include "game/ui/InGamePanel/ButtonWeapon.h"
 #include "game/ui/InGamePanel/HudKeys.h"
-#include "game/ui/InGamePanel/SlotCustom.h"
+#include "game/player/Item/QuickBarManager.h"
+#include "game/player/Item/SlotCustom.h"
 #include "packages/ui/BaseUI.h"
 
+class BulletCount;
 class FlashlightMainManager;
 
 class InGamePanel : public Ostrel::UI::BaseUI {
@@ -50,13 +52,28 @@ public:
     engine::Ref<engine::Text> txtFlashlightBattery;
     engine::Ref<engine::Text> txtRankCup;
     engine::Ref<Tarnwick::SlotCustom> currentSlot;
-    engine::Color textColor = engine::Color(1.f, 0.3f, 0.25f, 1.f);
     engine::Ref<FlashlightMainManager> flashlightMainManager;
     bool currentFlashlightBtnStatus = false;
     engine::Tween ammoReceiveAnimation;
     engine::Color _highlightColor = engine::Color(0, 1, 0, 1);
     float _scaleUp = 1.3f;
     float _duration = 0.3f;
+
+    // ---- Quick bar ----
+    engine::Ref<Tarnwick::QuickBarManager> quickBarManager;
+    engine::Ref<::BulletCount> BulletCount;
+    // The capacity text.
+    engine::Ref<engine::Text> slotNumber;
+    engine::Color fullSlotColor = engine::Color(1.f, 0.3f, 0.25f, 1.f);
+
+    // The slot with that index becomes current and is sent Select, the others UnSelected.
+    void Switch(int index);
+    // The same without Select (the slot selects itself).
+    void SelectSlot(int index);
+    // Every used slot of the id (flashlights excepted) shows the inventory's stack again.
+    void UpdateQuantitySlot(GlobalItemID id);
+    // The inventory's units over its capacity, in the full colour while full.
+    void UpdateText();
 
     virtual void SetInfo();
     void OnEnable() override;
