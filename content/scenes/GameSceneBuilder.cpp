@@ -8,6 +8,7 @@
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/Visuals.h"
+#include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -172,6 +173,7 @@ void BuildGameScene(engine::Scene&) {
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildWeatherAndEvents(*hub);
 }
 
 }  // namespace content
