@@ -9,6 +9,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/player/Camera/CameraController.h"
 #include "game/player/CharacterController/PlayerSight.h"
+#include "game/player/CharacterController/pThirdPersonMove.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/ui/UIMainManager/UIMainManager.h"

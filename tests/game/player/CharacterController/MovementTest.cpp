@@ -159,3 +159,68 @@ TEST_F(ControllerTest, ADeadStunnedOrRidingPlayerIsNotMoved) {
 
 }  // namespace
 }  // namespace controllertest
+
+namespace controllertest {
+namespace {
+
+struct RecordingBag : BagInventoryPanel {};
+
+TEST_F(ControllerTest, TheFirstProbeRestoresPetsAndTheVehicleAndADeathMovesPetsOnlyAfterwards) {
+    auto* bag = GameObject::Create("Bag")->AddComponent<RecordingBag>();
+    ui->bagPanel = bag;
+    Step();
+    EXPECT_EQ(bag->petStartupCalls, 1);
+    EXPECT_EQ(bag->vehicleStartupCalls, 0) << "the vehicle waits a second";
+    RunFor(1.1);
+    EXPECT_EQ(bag->petStartupCalls, 1);
+    EXPECT_EQ(bag->vehicleStartupCalls, 1);
+
+    action->_IsDie = true;
+    player->allowPetRelocation = true;  // the campfire asks for it at the death
+    Step(10);
+    EXPECT_EQ(hub->relocateAllPetsCalls, 0) << "no probe while dead";
+    action->_IsDie = false;
+    Step();
+    EXPECT_EQ(hub->relocateAllPetsCalls, 1);
+    EXPECT_FALSE(player->allowPetRelocation);
+}
+
+TEST_F(ControllerTest, SnowFollowsTheEventAndIsOnlySwitchedOnAChange) {
+    Step();  // the hub's start-up clears the event
+    GameObject* snow = GameObject::Create("Snow", player->transform());
+    player->Snowvy = snow;
+    player->SetInfo();
+    EXPECT_FALSE(snow->activeSelf());
+    hub->isNoelEvent = true;
+    Step();
+    EXPECT_TRUE(snow->activeSelf());
+    snow->SetActive(false);  // someone else switched it off: no change of wanted state, left alone
+    Step();
+    EXPECT_FALSE(snow->activeSelf());
+    hub->isNoelEvent = false;
+    Step();
+    EXPECT_FALSE(player->_lastState);
+}
+
+TEST_F(ControllerTest, TheAlternateMoverGlidesAtExactlyMoveSpeedAndNeverFalls) {
+    GameObject* go = GameObject::Create("Mover");
+    go->transform()->SetPosition(Vector3(20, 3, 0));
+    auto* m = go->AddComponent<engine::CharacterController>();
+    m->SetCenter(Vector3(0, 0.9f, 0));
+    auto* in = go->AddComponent<engine::MovementInputs>();
+    auto* alt = go->AddComponent<Tarnwick::pThirdPersonMove>();
+    alt->_PlayerConfig.MoveSpeed = 5;
+    in->move = engine::Vector2(0, 1);
+    Step(240);
+    EXPECT_FLOAT_EQ(alt->_speed, 5.0f);
+    const Vector3 before = go->transform()->position();
+    Step();
+    EXPECT_NEAR(go->transform()->position().z - before.z, 5.0f / 60.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(go->transform()->position().y, 3.0f) << "no gravity";
+    // Without its input holder it moves nothing and does not fail.
+    alt->_input = nullptr;
+    Step(5);
+}
+
+}  // namespace
+}  // namespace controllertest
