@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/SoundBank.h"
@@ -165,9 +166,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_boosterManager = Child<Hollowmere::BoosterManager>(h, "BoosterManager");
     hub->IceLand = Child<MapBoundary>(h, "IceLand");
 
-    GameObject* ui = GameObject::Create("UIRoot");
-    auto* root = ui->AddComponent<UIMainManager>();
-    root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
+    UIMainManager* root = BuildGameUI();
 
     AddDaylight();
     BuildPlayerHud(root);
