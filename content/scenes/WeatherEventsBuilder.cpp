@@ -116,8 +116,8 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     flash->main.loop = false;
     flash->main.duration = 0.12f;
     flash->main.startSpeed = 0;
-    flash->main.startSize = 14;
-    flash->main.startLifetime = 0.3f;
+    flash->main.startSize = 7;
+    flash->main.startLifetime = 0.5f;
     flash->main.startColor = Color(0.9f, 0.92f, 1.0f, 1);
     flash->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     flash->emission.rateOverTime = 120;
@@ -127,7 +127,7 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     thunder->mainLightningEffect = flash;
 
     // The bolt itself: a streak of particles falling into the box.
-    ParticleSystem* lightning = AddFall(flashObject->transform(), "Lightning", 40, 0.3f, 80, 600, 1.6f, 0.6f,
+    ParticleSystem* lightning = AddFall(flashObject->transform(), "Lightning", 40, 0.3f, 80, 900, 2.5f, 0.6f,
                                         Color(0.8f, 0.85f, 1.0f, 1));
     lightning->main.loop = false;
     lightning->main.duration = 0.15f;
