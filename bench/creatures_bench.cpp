@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "content/scenes/ContentScenes.h"
+#include "content/scenes/CreatureTemplates.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -50,6 +52,7 @@ void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
         const Vector3 at(-20, 0, -50);
         GameObject* go = GameObject::Create("BenchZone");
         go->transform()->SetPosition(at);
+        go->SetLayer(content::kZoneLayer);  // as the map's zones: only the survivor meets them
         auto* zone = go->AddComponent<GuardZone>();
         zone->patrolRadius = 40;
         const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
@@ -57,7 +60,12 @@ void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
         auto* sphere = go->AddComponent<engine::SphereCollider>();
         sphere->SetIsTrigger(true);
         sphere->SetRadius(zone->patrolRadius);
-        auto* sensor = GameObject::Create("Sensor", go->transform())->AddComponent<GuardZoneSensor>();
+        GameObject* s = GameObject::Create("Sensor", go->transform());
+        s->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+        auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
+        sensorSphere->SetIsTrigger(true);
+        sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(zone->patrolRadius));
+        auto* sensor = s->AddComponent<GuardZoneSensor>();
         sensor->guardZone = zone;
         zone->sensor = sensor;
         // Out of the boss safe zone and into the zone: the wolf comes, the zone wakes.
@@ -66,7 +74,7 @@ void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
         int alive = 0;
         for (const auto& e : zone->enemyList) alive += e && e->gameObject()->activeSelf();
         if (alive < 100 || !hub->BossController->spawned) {
-            state.SkipWithError("the zone or the wolf did not come");
+            state.SkipWithError(alive < 100 ? "the zone did not wake" : "the wolf did not come");
             return;
         }
         for (auto _ : state) app.Step(1.0f / 60.0f);
