@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
@@ -60,6 +62,7 @@ void BuildAudio() {
     audio->_rainSound = source("Rain", sound);
     audio->_rainSound->SetLoop(true);
     audio->_rainSound->SetMute(true);
+    AuthorSounds(*audio);
 }
 
 void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
@@ -163,9 +166,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_boosterManager = Child<Hollowmere::BoosterManager>(h, "BoosterManager");
     hub->IceLand = Child<MapBoundary>(h, "IceLand");
 
-    GameObject* ui = GameObject::Create("UIRoot");
-    auto* root = ui->AddComponent<UIMainManager>();
-    root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
+    UIMainManager* root = BuildGameUI();
 
     AddDaylight();
     BuildPlayerHud(root);
