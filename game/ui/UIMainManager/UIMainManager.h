@@ -2,11 +2,15 @@
 // The UI root. Start-up part only: setting up its panels.
 #include "engine/core/Object.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/WarningPanel/HungryWarningPanel.h"
+#include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
 
 class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
 public:
     engine::Ref<InGamePanel> inGamePanel;
+    engine::Ref<WarningPanel> warningPanel;
+    engine::Ref<HungryWarningPanel> hungryWarningPanel;
 
     void Init() override {}
     // Sets up the panels in their fixed order and starts the ad-break timer.
