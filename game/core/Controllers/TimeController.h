@@ -7,5 +7,10 @@ class TimeController : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
+
+    // Used by the player's revive; recorded until the clock exists.
+    bool playerDie = false;
+    virtual void PauseOrUnpauseTime(bool specifiedState) { clockIsActivated = specifiedState; }
+    bool clockIsActivated = true;
 };
 }  // namespace Hollowmere

@@ -5,6 +5,7 @@
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
+#include "packages/ui/BaseUI.h"
 
 class UIMainManager : public Ostrel::Core::Singleton<UIMainManager> {
 public:
@@ -16,4 +17,9 @@ public:
     // Sets up the panels in their fixed order and starts the ad-break timer.
     virtual void SetInfo() { ++SetInfoCalls; }
     int SetInfoCalls = 0;
+
+    // Used by the player's death and comeback; recorded until the panels exist.
+    engine::Ref<Ostrel::UI::BaseUI> diePanel;
+    virtual void RestoreUIAfterCutscene() { ++restoreUICalls; }
+    int restoreUICalls = 0;
 };

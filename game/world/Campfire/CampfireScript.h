@@ -11,6 +11,10 @@ public:
     // Brings the fire to its saved state; called once by the map start.
     virtual void Init();
     int initCalls = 0;
+
+    // Used by the player's revive; recorded until the fire's burn exists.
+    virtual void PauseOrResumeCampfireProgress(bool resume) { burnResumed = resume; }
+    bool burnResumed = false;
 };
 
 #include "game/core/Managers/GameManager.h"
