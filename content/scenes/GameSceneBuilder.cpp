@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/Visuals.h"
 #include "engine/audio/AudioMixer.h"
@@ -199,6 +200,7 @@ void BuildGameScene(engine::Scene&) {
     AddDaylight();
     BuildPlayer(*hub, *map);
     BuildMap(*hub, *map);
+    PlaceStarterGun(map->campfire);
 }
 
 }  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// The guns, bullets and ammunition pick-ups: their authored values and templates.
+#include <vector>
+
+#include "game/core/Configs/ObjectPool.h"
+#include "game/core/Item/OtherItemID.h"
+#include "game/core/Item/WeaponID.h"
+
+class Gun;
+class AmmoItem;
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+// Weapons 15 to 20 are guns.
+bool IsGun(WeaponID id);
+// Fills a gun's authored values and adds its muzzle as a child "ShootPoint" (for world items and
+// the models in the hands alike).
+void SetUpGun(Gun& gun, WeaponID id);
+// The ammunition pick-ups: kind and rounds; false for the other items.
+bool IsAmmoPickUp(OtherItemID id);
+void SetUpAmmoItem(AmmoItem& item, OtherItemID id);
+// Registers the six bullet templates once and lists them by BulletID.
+void AuthorBullets(ObjectPool& pool);
+// A revolver and its ammunition on the ground beside the camp.
+void PlaceStarterGun(const engine::Vector3& campfire);
+
+}  // namespace content
