@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTween.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/IdConverter.h"
+#include "game/core/Item/Item.h"
 #include "game/core/Managers/GameManager.h"
 
 void PlayerCraftHandle::DoExtractItem(GlobalItemID id) {

@@ -44,7 +44,7 @@ void pThirdPersonController::TakeDamage(float damage, EnemyID source) {
     if (!stats || stats->IsHealing) return;
     stats->SetHP(stats->HP() - damage);
     if (AfterHit()) {
-        TrackingManager::TrackEvent(source == EnemyID::TheWolf ? "player_die_thewolf" : "player_die_enemy", "killed_by",
+        Ostrel::Tracking::TrackingManager::TrackEvent(source == EnemyID::TheWolf ? "player_die_thewolf" : "player_die_enemy", "killed_by",
                                     std::string(ToString(source)));
     }
     RefreshHpText();

@@ -2,6 +2,7 @@
 // The UI root. Start-up part only: setting up its panels.
 #include "engine/core/Object.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/InfoPanel/InfoPanel.h"
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
@@ -20,6 +21,7 @@ public:
 
     // Used by the player's death and comeback; recorded until the panels exist.
     engine::Ref<Ostrel::UI::BaseUI> diePanel;
+    engine::Ref<InfoPanel> infoPanel;
     virtual void RestoreUIAfterCutscene() { ++restoreUICalls; }
     int restoreUICalls = 0;
 };
