@@ -36,7 +36,7 @@ void AddDaylight() {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(FogMode::Linear);
     RenderSettings::SetFogColor(Color(0.72f, 0.8f, 0.88f));
-    RenderSettings::SetFogStartDistance(25);
+    RenderSettings::SetFogStartDistance(0);
     RenderSettings::SetFogEndDistance(120);
 }
 

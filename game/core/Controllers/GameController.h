@@ -38,6 +38,7 @@
 #include "game/world/CraftBench/Craft_Bench.h"
 #include "game/world/Flashlight/FlashlightMainManager.h"
 #include "packages/core/Singletons/Singleton.h"
+#include "tools/Optimize/OptFrustumCullingManager.h"
 
 namespace Tarnwick {
 
@@ -78,6 +79,7 @@ public:
     engine::Ref<::MapBoundary> IceLand;
     CharacterType charType = CharacterType::Default_Boy;
     engine::Ref<::PlayerInventory> _playerInventory;
+    engine::Ref<::OptFrustumCullingManager> frustumCullingManager;
 
     ::PlayerInventory* PlayerInventory() const { return _playerInventory.get(); }
     CampfireScript* Campfire() const { return _mapManager ? _mapManager->campfire.get() : nullptr; }

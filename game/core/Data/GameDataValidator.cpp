@@ -109,6 +109,9 @@ void CheckByPosition(Checker& c, const GameData& d) {
     for (std::size_t i = 0; i < fires.size(); ++i) {
         if (!(fires[i].FuelConsumeInterval > 0.0f))
             c.Fail(F::RawCampFireData, At("rawCampFires", i, "FuelConsumeInterval"), "must be above 0");
+        // The zone's base scale is divided by it.
+        if (!(fires[i].LightArea > 0.0f))
+            c.Fail(F::RawCampFireData, At("rawCampFires", i, "LightArea"), "must be above 0");
         // A running total: a requirement not above the previous one levels up on the next feed.
         if (i > 0 && fires[i].FuelRequired <= fires[i - 1].FuelRequired)
             c.Fail(F::RawCampFireData, At("rawCampFires", i, "FuelRequired"),

@@ -1,5 +1,10 @@
 #pragma once
-// Referenced by the game-scene hub for other components; nothing of it runs at start-up.
+// The missing-children posters. Only what the clock calls is here so far.
 #include "engine/core/Component.h"
 
-class MissingBoard : public engine::Component {};
+class MissingBoard : public engine::Component {
+public:
+    // Shows the posters of the current day.
+    virtual void ActiveInfor() { ++activeInforCalls; }
+    int activeInforCalls = 0;
+};

@@ -1,10 +1,13 @@
 #pragma once
-// The rating flow. Start-up part only.
+// The rating flow. Start-up part and the clock's morning call only.
 #include "engine/core/Component.h"
 
 class RatingManager : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
-};
 
+    // The clock's call at the start of a day.
+    virtual void ActiveRatingEvent() { ++activeRatingEventCalls; }
+    int activeRatingEventCalls = 0;
+};

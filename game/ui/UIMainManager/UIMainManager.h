@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/InfoPanel/InfoPanel.h"
+#include "game/ui/Tutorial/TutorialPanel.h"
 #include "game/ui/WarningPanel/HungryWarningPanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
 #include "packages/core/Singletons/Singleton.h"
@@ -13,6 +14,7 @@ public:
     engine::Ref<InGamePanel> inGamePanel;
     engine::Ref<WarningPanel> warningPanel;
     engine::Ref<HungryWarningPanel> hungryWarningPanel;
+    engine::Ref<TutorialPanel> tutorialPanel;
 
     void Init() override {}
     // Sets up the panels in their fixed order and starts the ad-break timer.

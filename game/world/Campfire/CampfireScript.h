@@ -7,6 +7,10 @@ public:
     int campfireLevel = 0;
     int campfireExperience = 0;
     bool playerChecker = false;
+    bool allowFakeLight = false;
+
+    // The clock allows the fake light at night and refuses it by day.
+    virtual void ChangeFakeLightStatus(bool status) { allowFakeLight = status; }
 
     // Brings the fire to its saved state; called once by the map start.
     virtual void Init();

@@ -164,6 +164,8 @@ const BadCase kBadCases[] = {
     {"campfire requirement not rising", "tables/RawCampFireData.json",
      [](json& j) { j["rawCampFires"][3]["FuelRequired"] = j["rawCampFires"][2]["FuelRequired"]; }, {},
      "tables/RawCampFireData.json: rawCampFires[3].FuelRequired: 900 is not above the previous level's 900"},
+    {"campfire zone of no size", "tables/RawCampFireData.json", [](json& j) { j["rawCampFires"][2]["LightArea"] = 0; }, {},
+     "tables/RawCampFireData.json: rawCampFires[2].LightArea: must be above 0"},
     {"one tree row", "tables/RawTreeData.json", [](json& j) { j["rawTrees"].erase(1); }, {},
      "tables/RawTreeData.json: rawTrees: 1 rows"},
     {"tree rows swapped", "tables/RawTreeData.json", [](json& j) { std::swap(j["rawTrees"][0], j["rawTrees"][1]); }, {},
