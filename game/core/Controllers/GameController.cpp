@@ -83,7 +83,7 @@ void GameController::EquipSkin(CharacterType type) {
             skin->SetCharacterType();
             skin->characterType = type;
             skin->SetActiveObject();
-            skin->SetCharacterMaterial();
+            skin->SetCharacterMaterial(type);
         }
         player->SetPlayerType(gm->data.gameConfig.GetPlayerType(type));
     }
@@ -132,7 +132,7 @@ void GameController::ShakeCamera(float duration, float magnitude) {
     auto setFollow = [rig](bool on) {
         if (!rig) return;
         if (rig->FollowPlayer_) rig->FollowPlayer_->SetEnabled(on);
-        if (rig->CameraCollider) rig->CameraCollider->SetEnabled(on);
+        if (rig->CameraCollider_) rig->CameraCollider_->SetEnabled(on);
     };
     CameraController_->ShakeCamera_->StartShake(
         duration, magnitude, [setFollow] { setFollow(false); }, [setFollow] { setFollow(true); });

@@ -94,6 +94,12 @@ public:
     // Follow and collider steps are off while the camera shakes.
     void ShakeCamera(float duration, float magnitude);
 
+    // Pets and vehicles, used by the player and the camera rig; recording until they exist.
+    virtual void RelocateAllPets() { ++relocateAllPetsCalls; }
+    virtual void SetCamDistance() { ++setCamDistanceCalls; }
+    int relocateAllPetsCalls = 0;
+    int setCamDistanceCalls = 0;
+
 private:
     engine::Routine SetType();
 };

@@ -1,30 +1,21 @@
 #pragma once
-// The camera rig's shake. The hub starts it with callbacks for its start and its end; a shake
-// started while one runs replaces it, so only the last one's end callback runs.
+// Jolts the camera rig's root for a short time on unscaled time. A shake started while one runs
+// replaces it: the old one stops where it stands without its end callback.
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Tarnwick {
 class ShakeCamera : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    virtual void StartShake(float duration, float magnitude, Callback onStart, Callback onEnd) {
-        lastDuration = duration;
-        lastMagnitude = magnitude;
-        pendingEnd = std::move(onEnd);
-        if (onStart) onStart();
-    }
-    // Ends the running shake (the shake's own timing belongs to the camera work).
-    void EndShake() {
-        Callback end = std::move(pendingEnd);
-        pendingEnd = nullptr;
-        if (end) end();
-    }
+    // `start` runs at once; `end` after the base position is restored.
+    virtual void StartShake(float duration, float magnitude, Callback start, Callback end);
+    bool shaking() const { return cts.IsActive(); }
 
-    float lastDuration = 0;
-    float lastMagnitude = 0;
-    Callback pendingEnd;
+    // The running shake; killing it never completes it.
+    engine::Tween cts;
 };
 }  // namespace Tarnwick

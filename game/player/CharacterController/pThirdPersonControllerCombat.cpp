@@ -91,6 +91,7 @@ void pThirdPersonController::ResetTransientActions() {
 }
 
 void pThirdPersonController::Die() {
+    ++dieCalls;
     pThirdPersonAction* action = _pThirdPersonAction.get();
     // Starvation, raw meat and damage can all report the same death.
     if (!action || action->_IsDie) return;

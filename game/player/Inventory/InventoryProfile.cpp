@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Profiles/PrefsFlushScope.h"
 
 namespace Tarnwick {
 namespace {
@@ -127,7 +128,7 @@ InventoryProfile InventoryProfile::FromJson(std::string_view text) {
 
 void InventoryProfile::Save() const {
     engine::PlayerPrefs::SetString(KEY, ToJson());
-    engine::PlayerPrefs::Save();
+    PrefsFlushScope::RequestFlush();
 }
 
 InventoryProfile InventoryProfile::Load() {

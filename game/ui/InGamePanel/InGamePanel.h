@@ -9,6 +9,11 @@ class InGamePanel : public engine::Component {
 public:
     engine::Ref<Tarnwick::SlotCustom> currentSlot;
 
+    // The loot button: the player shows it exactly while an item is highlighted.
+    engine::Ref<engine::Button> btnLoot;
+    // Re-evaluates the context buttons (return item, Fire, ...).
+    virtual void ActivateButton() { ++activateButtonCalls; }
+    int activateButtonCalls = 0;
     // Shown by the player's sight while a lost child can be rescued.
     engine::Ref<engine::Button> btnRecuse;
 };

@@ -59,8 +59,10 @@ struct RecPlayer : Tarnwick::pThirdPersonController {
     void SetInfo() override { Record("pThirdPersonController.SetInfo"); }
     void SetPlayerType(PlayerType t) override {
         Record("pThirdPersonController.SetPlayerType");
+        playerType = t;
         pThirdPersonController::SetPlayerType(t);
     }
+    PlayerType playerType{};
     void CustomItemOnLeftHand(ItemType type, GlobalItemID id) override {
         Record("pThirdPersonController.CustomItemOnLeftHand");
         pThirdPersonController::CustomItemOnLeftHand(type, id);
@@ -198,9 +200,9 @@ TEST_F(GameControllerTest, SetInfoStartsTheRunInItsFixedOrder) {
     EXPECT_TRUE(player->gameObject()->activeSelf());
     EXPECT_EQ(hub->CameraController_->FollowPlayer_->target.get(), player->_lookAtPoint.get());
     EXPECT_FALSE(hub->isNoelEvent);
-    EXPECT_EQ(player->playerType, PlayerType::Girl);
+    EXPECT_EQ(static_cast<RecPlayer*>(player)->playerType, PlayerType::Girl);
     EXPECT_FLOAT_EQ(player->playerElements->_attackBonus_Outfit, 2.5f);
-    EXPECT_FLOAT_EQ(player->playerElements->hpBonus_Outfit, 40.0f);
+    EXPECT_FLOAT_EQ(player->playerElements->_hpBonus_Outfit, 40.0f);
     for (auto& skin : player->_playerSkin) EXPECT_EQ(skin->characterType, CharacterType::Ninja);
 }
 
@@ -274,12 +276,20 @@ TEST_F(GameControllerTest, EquipSkinSortsTheSlotReselectsTheQuickBarThenShowsThe
         "SlotCustom.Select",                     "pThirdPersonController.CustomItemOnLeftHand",
     };
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(hub->_pThirdPersonController->leftHandShown, GlobalItemID::Axe_1);
+    EXPECT_EQ(hub->_pThirdPersonController->currItemLH, GlobalItemID::Axe_1);
 }
 
 TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {
     GameController* hub = BuildScene();
-    hub->LevelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    struct RecLevelManager : LevelManager {
+        void GainExpFromUnlockSkin(CharacterType type) override {
+            ++unlockSkinGrants;
+            LevelManager::GainExpFromUnlockSkin(type);
+        }
+        int unlockSkinGrants = 0;
+    };
+    auto* levels = GameObject::Create("LevelManager")->AddComponent<RecLevelManager>();
+    hub->LevelManager = levels;
     Step(1);
     int cups = gm->PlayerProfile()->Cup;
     hub->GetSkin(CharacterType::Ninja);
@@ -287,7 +297,7 @@ TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {
     const auto& unlocked = gm->PlayerProfile()->outfitProfile.skinUnlocked;
     EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), CharacterType::Ninja), 1);
     EXPECT_EQ(gm->PlayerProfile()->Cup, cups + 5);
-    EXPECT_EQ(hub->LevelManager->unlockSkinGrants, 2);
+    EXPECT_EQ(levels->unlockSkinGrants, 2);
     EXPECT_EQ(gm->PlayerProfile()->outfitProfile.skinEquip, CharacterType::Ninja);
 }
 
@@ -295,22 +305,23 @@ TEST_F(GameControllerTest, GetSkinUnlocksOnceAndPaysTheCupBonusOnce) {
 
 namespace {
 
-struct CameraColliderDouble : engine::Component {};
 
 TEST_F(GameControllerTest, ShakingSwitchesTheFollowStepOffUntilTheLastShakeEnds) {
     GameController* hub = BuildScene();
     auto* rig = hub->CameraController_.get();
     rig->ShakeCamera_ = rig->gameObject()->AddComponent<Tarnwick::ShakeCamera>();
-    rig->CameraCollider = rig->gameObject()->AddComponent<CameraColliderDouble>();
+    rig->CameraCollider_ = rig->gameObject()->AddComponent<Tarnwick::CameraCollider>();
     Step(1);
     hub->ShakeCamera(0.05f, 0.15f);
     EXPECT_FALSE(rig->FollowPlayer_->enabled());
-    EXPECT_FALSE(rig->CameraCollider->enabled());
+    EXPECT_FALSE(rig->CameraCollider_->enabled());
+    Step(1);
     hub->ShakeCamera(0.05f, 0.15f);  // replaces the running one
-    EXPECT_FLOAT_EQ(rig->ShakeCamera_->lastMagnitude, 0.15f);
-    rig->ShakeCamera_->EndShake();
+    Step(2);
+    EXPECT_FALSE(rig->FollowPlayer_->enabled()) << "the first shake's end never runs";
+    Step(4);
     EXPECT_TRUE(rig->FollowPlayer_->enabled());
-    EXPECT_TRUE(rig->CameraCollider->enabled());
+    EXPECT_TRUE(rig->CameraCollider_->enabled());
 }
 
 }  // namespace
