@@ -140,6 +140,7 @@ protected:
         controller->_playerInventory = inventory;
         hub->_pThirdPersonController = controller;
         hub->_playerInventory = inventory;
+        stats->SetInfor();
     }
 
     RecEnemy* MakeEnemy(const std::string& name, const Vector3& at) {
