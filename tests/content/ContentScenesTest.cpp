@@ -122,7 +122,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     EXPECT_TRUE(hub->_pThirdPersonController->gameObject()->activeSelf());
     EXPECT_TRUE(hub->PlayerInventory()->loaded);
     ASSERT_NE(UIMainManager::Instance(), nullptr);
-    EXPECT_EQ(UIMainManager::Instance()->SetInfoCalls, 1);
+    EXPECT_TRUE(UIMainManager::Instance()->inGamePanel);
     EXPECT_NE(Tarnwick::AudioManager::Instance(), nullptr);
 
     std::string error;

@@ -7,6 +7,7 @@
 #include "game/core/Configs/GroundCheckConfig.h"
 #include "game/core/Configs/MaterialCollection.h"
 #include "game/core/Configs/PlayerConfig.h"
+#include "game/core/Configs/FlagDataCollection.h"
 #include "game/core/Configs/SpriteCollection.h"
 #include "game/core/Configs/VehicleInfo.h"
 #include "game/core/Configs/VibraUnit.h"
@@ -88,6 +89,12 @@ template <class V>
 void VisitFields(MaterialCollection& r, V&& v) {
     v("charBodyMaterialDict", r.charBodyMaterialDict);
     v("charFaceMaterialDict", r.charFaceMaterialDict);
+}
+
+template <class V>
+void VisitFields(FlagDataCollection& r, V&& v) {
+    v("FlagDictionary", r.FlagDictionary);
+    v("whiteFlag", r.whiteFlag);
 }
 
 template <class V>

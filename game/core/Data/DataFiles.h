@@ -48,6 +48,7 @@ inline constexpr std::string_view GameConfig = "config/GameConfig.json";
 inline constexpr std::string_view SpriteCollection = "config/SpriteCollection.json";
 inline constexpr std::string_view MaterialCollection = "config/MaterialCollection.json";
 inline constexpr std::string_view VibrationData = "config/VibrationData.json";
+inline constexpr std::string_view FlagDataCollection = "config/FlagDataCollection.json";
 inline constexpr std::string_view PlayerConfig = "config/PlayerConfig.json";
 inline constexpr std::string_view GroundCheckConfig = "config/GroundCheckConfig.json";
 }  // namespace DataFiles

@@ -6,6 +6,7 @@
 #include "game/core/Configs/GroundCheckConfig.h"
 #include "game/core/Configs/MaterialCollection.h"
 #include "game/core/Configs/PlayerConfig.h"
+#include "game/core/Configs/FlagDataCollection.h"
 #include "game/core/Configs/SpriteCollection.h"
 #include "game/core/Configs/VibrationData.h"
 #include "game/core/ScriptData/AIWeaponData.h"
@@ -55,6 +56,7 @@ struct GameData {
     SpriteCollection spriteCollection;
     MaterialCollection materialCollection;
     VibrationData vibrationData;
+    FlagDataCollection flagDataCollection;
 
     // Settings of the movers, which hold them as fields of their own.
     PlayerConfig playerConfig;

@@ -88,6 +88,11 @@ template <ReflectedEnum K, class T>
 struct IsEnumMap<std::map<K, T>> : std::true_type {};
 
 template <class T>
+struct IsTextMap : std::false_type {};
+template <class T>
+struct IsTextMap<std::map<std::string, T>> : std::true_type {};
+
+template <class T>
 bool Read(ReadContext& ctx, const json& j, T& out, const std::string& path);
 
 bool ReadInteger(ReadContext& ctx, const json& j, long long lo, long long hi, long long& out,
@@ -156,6 +161,12 @@ bool Read(ReadContext& ctx, const json& j, T& out, const std::string& path) {
             if (!Read(ctx, it.value(), out[key], sub)) return false;
         }
         return true;
+    } else if constexpr (IsTextMap<T>::value) {
+        if (!j.is_object()) return ctx.Fail(path, "expected an object keyed by texts, got " + Describe(j));
+        out.clear();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!Read(ctx, it.value(), out[it.key()], Member(path, it.key()))) return false;
+        return true;
     } else {
         static_assert(HasFields<T>, "no JSON reading for this type");
         if (!j.is_object()) return ctx.Fail(path, "expected an object, got " + Describe(j));
@@ -220,6 +231,7 @@ bool GameDataLoader::LoadAll(const std::filesystem::path& dataDir, GameData& out
               LoadFile(dataDir, F::SpriteCollection, d.spriteCollection, error) &&
               LoadFile(dataDir, F::MaterialCollection, d.materialCollection, error) &&
               LoadFile(dataDir, F::VibrationData, d.vibrationData, error) &&
+              LoadFile(dataDir, F::FlagDataCollection, d.flagDataCollection, error) &&
               LoadFile(dataDir, F::PlayerConfig, movers, error) &&
               LoadFile(dataDir, F::GroundCheckConfig, probes, error) &&
               LoadFile(dataDir, F::AIWeaponData, d.rawAIWeaponData, error) &&

@@ -6,5 +6,10 @@ class PlayerContruction : public engine::Component {
 public:
     virtual void SetInfor() { ++SetInforCalls; }
     int SetInforCalls = 0;
+
+    // Read and called by the head-up display (placement's own work replaces these stand-ins).
+    bool isHoldingContruction = false;
+    virtual void PutContructionOnGround() { ++putDownCalls; }
+    int putDownCalls = 0;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
-// The bag panel. Only the start-up restores the player's first ground probe asks for.
-#include "engine/core/Component.h"
+// The bag screen with pet and vehicle slots. Not built yet: its set-up and opening (empty) and
+// the start-up restores the player's first ground probe asks for (recorded).
+#include "packages/ui/BaseUI.h"
 
-class BagInventoryPanel : public engine::Component {
+class BagInventoryPanel : public Ostrel::UI::BaseUI {
 public:
+    virtual void SetInfor() {}
+    virtual void Open() {}
     // Equips every pet saved as equipped.
     virtual void CheckEquippedPetStartup() { ++petStartupCalls; }
     // Mounts the vehicle saved as equipped.

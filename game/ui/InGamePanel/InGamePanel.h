@@ -4,9 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/ui/InGamePanel/SlotCustom.h"
+#include "packages/ui/BaseUI.h"
 
-class InGamePanel : public engine::Component {
+class InGamePanel : public Ostrel::UI::BaseUI {
 public:
+    virtual void SetInfo() {}
     engine::Ref<Tarnwick::SlotCustom> currentSlot;
 
     // The loot button: the player shows it exactly while an item is highlighted.

@@ -4,9 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "packages/ui/BaseUI.h"
 
-class InfoPanel : public engine::Component {
+class InfoPanel : public Ostrel::UI::BaseUI {
 public:
+    virtual void SetInfo() {}
     engine::Ref<engine::Text> HP_text;
     // The HP bar's fill, written by the stats' HP text.
     float hpBarFill = 1.f;

@@ -1,11 +1,12 @@
 #pragma once
-// The Christmas trading panel. Only its warning line is called so far; the calls are recorded.
+// The Christmas trading panel. Not built yet: its set-up (empty) and its warning line, recorded.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "packages/ui/BaseUI.h"
 
-class NoelEventPanel : public engine::Component {
+class NoelEventPanel : public Ostrel::UI::BaseUI {
 public:
+    virtual void SetInfor() {}
     virtual void ShowWarning(const std::string& text, int blinkCount, float blinkTime) {
         lastWarning = text;
         lastBlinkCount = blinkCount;

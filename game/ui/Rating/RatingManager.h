@@ -10,4 +10,7 @@ public:
     // The clock's call at the start of a day.
     virtual void ActiveRatingEvent() { ++activeRatingEventCalls; }
     int activeRatingEventCalls = 0;
+
+    // True while the popup is being prepared; the UI root counts it as an open popup.
+    bool Prepareing = false;
 };

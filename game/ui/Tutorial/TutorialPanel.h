@@ -1,11 +1,11 @@
 #pragma once
-// The tutorial panel. Only the opening the clock asks for is here so far: it records the request.
+// The tutorial panel. Not built yet: only the opening the clock asks for, which records the request.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "game/ui/Tutorial/TutorialType.h"
+#include "packages/ui/BaseUI.h"
 
-class TutorialPanel : public engine::Component {
+class TutorialPanel : public Ostrel::UI::BaseUI {
 public:
     virtual void OpenTutorial(TutorialType type) { opened.push_back(type); }
     std::vector<TutorialType> opened;

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "game/creatures/PlayerAI/PlayerAI.h"
+#include "game/ui/LevelUpPanel/DiePanel.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
+#include "game/player/Camera/TouchField.h"
 #include "packages/tracking/TrackingManager.h"
 #include "tests/engine/services/StandIns.h"
 #include "tests/game/player/CombatFixture.h"
@@ -228,7 +230,7 @@ TEST_F(DamageTest, OneDeathOnePanelEvenWhenStarvationReportsItAgain) {
     LifeEvents events;
     auto* panelObject = GameObject::Create("DiePanel");
     panelObject->SetActive(false);
-    ui->diePanel = panelObject->AddComponent<Ostrel::UI::BaseUI>();
+    ui->diePanel = panelObject->AddComponent<DiePanel>();
     panelObject->SetActive(true);
 
     stats->SetHP(10);
@@ -259,6 +261,8 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
     hub->_mapManager = map;
     auto* clock = GameObject::Create("Clock")->AddComponent<Hollowmere::TimeController>();
     hub->_timeController = clock;
+    auto* stick = GameObject::Create("LookPad")->AddComponent<Tarnwick::TouchField>();
+    ui->TouchField_ = stick;
     Step();
 
     for (bool replay : {true, false}) {
@@ -270,7 +274,7 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
         ASSERT_TRUE(action->_IsDie);
         clock->playerDie = true;  // what the clock's own listener records
         campfire->burnResumed = false;
-        const int restored = ui->restoreUICalls;
+        stick->gameObject()->SetActive(false);  // the die panel hides the look pad
         RunFor(1.1);
         Time::SetTimeScale(1);
 
@@ -279,7 +283,7 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
 
         EXPECT_FALSE(action->_IsDie);
         EXPECT_FLOAT_EQ(stats->HP(), stats->MaxHP());
-        EXPECT_EQ(ui->restoreUICalls, restored + 1);
+        EXPECT_TRUE(stick->gameObject()->activeSelf()) << "the interface comes back";
         EXPECT_EQ(events.revived, replay ? 1 : 0) << "only the replay raises the revive record";
         if (!replay) {
             EXPECT_FALSE(clock->playerDie);

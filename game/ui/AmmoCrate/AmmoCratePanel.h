@@ -1,0 +1,9 @@
+#pragma once
+// The ammunition-crate screen. Not built yet: a panel with the operations the UI root and the head-up display
+// call, each empty. The scene leaves its reference empty until the panel is built.
+#include "packages/ui/BaseUI.h"
+
+class AmmoCratePanel : public Ostrel::UI::BaseUI {
+public:
+    virtual void SetInfo() {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The cutscene transition. Not built yet: a panel with the operations the UI root and the head-up display
+// call, each empty. The scene leaves its reference empty until the panel is built.
+#include "packages/ui/BaseUI.h"
+
+class CutsceneTransitionPanel : public Ostrel::UI::BaseUI {
+};
