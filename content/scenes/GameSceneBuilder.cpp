@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/Visuals.h"
 #include "engine/audio/AudioMixer.h"
@@ -200,6 +201,7 @@ void BuildGameScene(engine::Scene&) {
     AddDaylight();
     BuildPlayer(*hub, *map);
     BuildMap(*hub, *map);
+    BuildCreatures(*hub);
     PlaceStarterGun(map->campfire);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Item/Item.h"
 #include "game/core/Others/Effect.h"
+#include "game/creatures/Enemy/Enemy.h"
 #include "packages/core/FastPool/FastPoolManager.h"
 
 using engine::GameObject;
@@ -130,9 +131,24 @@ GameObject* ObjectPool::GetEnemy(EnemyID id, const Vector3& p) {
     return Spawn(At(enemy, Index(id), "enemy", Name(id)), p, Quaternion::identity());
 }
 void ObjectPool::EnemyReturnPool(EnemyID id, GameObject* o) {
-    // The list holds the templates in identifier order, so the template carrying `id` is enemy[id].
+    // Only an identifier that some template's own Enemy carries takes the object back.
+    bool known = false;
+    for (Template t : enemy) {
+        GameObject* source = TemplateObject(t);
+        const Enemy* e = source ? source->GetComponent<Enemy>() : nullptr;
+        if (e && e->enemyID == id) {
+            known = true;
+            break;
+        }
+    }
     int i = Index(id);
-    if (i < 0 || i >= static_cast<int>(enemy.size()) || !enemy[static_cast<std::size_t>(i)]) return;
+    if (!known || i < 0 || i >= static_cast<int>(enemy.size()) || !enemy[static_cast<std::size_t>(i)]) return;
+    // A guard zone's creature stays with its zone: switched off, never back in the free store,
+    // so no other spawner is handed it.
+    if (const Enemy* e = o ? o->GetComponent<Enemy>() : nullptr; e && e->guardZone) {
+        o->SetActive(false);
+        return;
+    }
     Return(enemy[static_cast<std::size_t>(i)], o);
 }
 

@@ -174,7 +174,7 @@ public:
     // Turns the body to the camera's heading when they differ by more than 5 degrees.
     void Shoot();
     // Ignored while a heal runs; a lethal hit kills once and reports the killer.
-    void TakeDamage(float damage, EnemyID source);
+    virtual void TakeDamage(float damage, EnemyID source);
     void TakeDamageByPercent(float percentage);
     // Once per death: while dead it returns at once (starvation and raw meat report it too).
     virtual void Die();

@@ -12,6 +12,10 @@ public:
     // The clock allows the fake light at night and refuses it by day.
     virtual void ChangeFakeLightStatus(bool status) { allowFakeLight = status; }
 
+    // Stand-ins until the fire's own burn lands: out at no fuel; a blow takes fuel, floored at 0.
+    bool CampfireTurnOff() const { return campfireExperience <= 0; }
+    virtual void CampFireTakeDamge(int n) { campfireExperience = campfireExperience - n < 0 ? 0 : campfireExperience - n; }
+
     // Brings the fire to its saved state; called once by the map start.
     virtual void Init();
     int initCalls = 0;

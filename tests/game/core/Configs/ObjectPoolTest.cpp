@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Configs/ObjectPool.h"
+#include "game/creatures/Enemy/Enemy.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/Fuel.h"
 #include "game/core/Item/TradingItem.h"
@@ -173,8 +174,11 @@ TEST_F(ObjectPoolTest, OtherFamiliesTakeTheTemplateAtTheirIdentifier) {
 TEST_F(ObjectPoolTest, EnemyReturnPoolTakesBackAnEnemyWithATemplate) {
     ObjectPool& pool = gm->objectPool;
     for (int i = 0; i < 16; ++i)
-        pool.enemy.push_back(engine::Resources::RegisterPrefab("Enemy_" + std::to_string(i),
-                                                               [i] { return GameObject::Create("Enemy_" + std::to_string(i)); }));
+        pool.enemy.push_back(engine::Resources::RegisterPrefab("Enemy_" + std::to_string(i), [i] {
+            GameObject* go = GameObject::Create("Enemy_" + std::to_string(i));
+            go->AddComponent<Enemy>()->enemyID = static_cast<EnemyID>(i);
+            return go;
+        }));
     GameObject* bear = pool.GetEnemy(EnemyID::Bear, Vector3::zero());
     ASSERT_NE(bear, nullptr);
     pool.EnemyReturnPool(EnemyID::Bear, bear);

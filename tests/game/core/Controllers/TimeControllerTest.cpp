@@ -25,6 +25,14 @@ using engine::GameObject;
 using Hollowmere::TimeController;
 
 // What the clock raised, in order.
+// Counts the clock's calls on the boss controller.
+struct CountingBoss : BossController {
+    void SetTarget() override { ++setTargetCalls; }
+    void BossEscape() override { ++bossEscapeCalls; }
+    int setTargetCalls = 0;
+    int bossEscapeCalls = 0;
+};
+
 struct BusLog {
     std::vector<std::string> raised;
     std::vector<int> days;
@@ -70,7 +78,8 @@ protected:
         gm->PlayerProfile()->playerDay = savedDay;
         MakeHub();
         auto child = [&](const char* name) { return GameObject::Create(name, hub->transform()); };
-        hub->BossController = child("Boss")->AddComponent<BossController>();
+        boss = child("Boss")->AddComponent<CountingBoss>();
+        hub->BossController = boss;
         hub->_missingBoard = child("Posters")->AddComponent<MissingBoard>();
         hub->ratingManager = child("Rating")->AddComponent<RatingManager>();
         hub->frustumCullingManager = hub->gameObject()->AddComponent<OptFrustumCullingManager>();
@@ -90,6 +99,7 @@ protected:
     BusLog log;
     TimeController* clock = nullptr;
     engine::Light* sun = nullptr;
+    CountingBoss* boss = nullptr;
 };
 
 TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
@@ -106,7 +116,7 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
     EXPECT_EQ(log.raised, expected);
     EXPECT_EQ(EventValues("day_reach"), std::vector<std::string>{"4"});
     EXPECT_EQ(hub->_missingBoard->activeInforCalls, 1);
-    EXPECT_EQ(hub->BossController->bossEscapeCalls, 1);
+    EXPECT_EQ(boss->bossEscapeCalls, 1);
     EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, 1);
     EXPECT_FALSE(hub->frustumCullingManager->nightMode);
     EXPECT_EQ(hub->frustumCullingManager->setNightModeCalls, 1);
@@ -161,7 +171,7 @@ TEST_F(TimeControllerTest, EveningWarnsOnceAndNightBeginsAtNineteen) {
     Play(78.5);  // 18:00 after 78 ticks
     EXPECT_EQ(ui->warningPanel->currentWarningPriority, 5);
     EXPECT_EQ(TakeWarning(), "Night is coming!");
-    EXPECT_EQ(hub->BossController->setTargetCalls, 1);
+    EXPECT_EQ(boss->setTargetCalls, 1);
     Play(6.0);  // 19:00
     EXPECT_EQ(TakeWarning(), "") << "once per evening";
     EXPECT_TRUE(clock->nightEventsStarted);

@@ -1,0 +1,92 @@
+#include "content/scenes/CreatureMapData.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+namespace {
+using nlohmann::json;
+
+float Number(const json& j, const char* key, const std::string& where) {
+    if (!j.contains(key) || !j[key].is_number()) throw std::runtime_error(where + "." + key + ": needs a number");
+    return j[key].get<float>();
+}
+
+template <ReflectedEnum E>
+E Member(const json& j, const std::string& where) {
+    if (!j.is_string()) throw std::runtime_error(where + ": needs a member name");
+    auto v = ParseEnum<E>(j.get<std::string>());
+    if (!v) throw std::runtime_error(where + ": unknown " + std::string(GameEnumTypeName(E{})) + " member '" +
+                                     j.get<std::string>() + "'");
+    return *v;
+}
+}  // namespace
+
+std::optional<CreatureMapData> CreatureMapData::Parse(const std::string& text, std::string& error) {
+    try {
+        json j = json::parse(text);
+        CreatureMapData map;
+        if (j.contains("bossSafeZoneRadius")) {
+            map.bossSafeZoneRadius = Number(j, "bossSafeZoneRadius", "map");
+            if (map.bossSafeZoneRadius <= 0) throw std::runtime_error("bossSafeZoneRadius: must be above 0");
+        }
+        if (j.contains("snowLand")) {
+            const json& boxes = j.at("snowLand");
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const std::string where = "snowLand[" + std::to_string(i) + "]";
+                Box b;
+                b.center = engine::Vector3(Number(boxes[i], "x", where), 0, Number(boxes[i], "z", where));
+                b.sizeX = Number(boxes[i], "sizeX", where);
+                b.sizeZ = Number(boxes[i], "sizeZ", where);
+                if (b.sizeX <= 0 || b.sizeZ <= 0) throw std::runtime_error(where + ": sizes must be above 0");
+                map.snowLand.push_back(b);
+            }
+        }
+        if (j.contains("guardZones")) {
+            const json& zones = j.at("guardZones");
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                const std::string where = "guardZones[" + std::to_string(i) + "]";
+                const json& z = zones[i];
+                Zone zone;
+                zone.position = engine::Vector3(Number(z, "x", where), 0, Number(z, "z", where));
+                zone.patrolRadius = Number(z, "patrolRadius", where);
+                if (zone.patrolRadius <= kMinPatrolRadius)
+                    throw std::runtime_error(where + ".patrolRadius: must be above 10");
+                if (z.contains("level")) zone.level = Member<LevelCampfire>(z["level"], where + ".level");
+                if (!z.contains("enemies") || !z["enemies"].is_array()) throw std::runtime_error(where + ".enemies: needs a list");
+                for (std::size_t k = 0; k < z["enemies"].size(); ++k)
+                    zone.enemies.push_back(Member<EnemyID>(z["enemies"][k], where + ".enemies[" + std::to_string(k) + "]"));
+                zone.custody = z.value("custody", false);
+                zone.alienGroup = z.value("alienGroup", false);
+                if (zone.custody && zone.alienGroup) throw std::runtime_error(where + ": a zone is custody or alien, not both");
+                if (z.contains("dayStartCustody")) zone.dayStartCustody = static_cast<int>(Number(z, "dayStartCustody", where));
+                if (z.contains("targetCustody")) zone.targetCustody = Member<KidType>(z["targetCustody"], where + ".targetCustody");
+                if (z.contains("daysToRespawn")) zone.daysToRespawn = static_cast<int>(Number(z, "daysToRespawn", where));
+                map.guardZones.push_back(std::move(zone));
+            }
+        }
+        return map;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<CreatureMapData> CreatureMapData::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    auto map = Parse(ss.str(), error);
+    if (!map) error = file.string() + ": " + error;
+    return map;
+}
+
+}  // namespace content

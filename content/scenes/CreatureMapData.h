@@ -1,0 +1,45 @@
+#pragma once
+// The creatures' part of data/map/ForestMap.json: the guard zones, the boss safe zone and the
+// snow land.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/core/ScriptData/EnemyID.h"
+#include "game/core/ScriptData/KidType.h"
+#include "game/core/ScriptData/LevelCampfire.h"
+
+namespace content {
+
+struct CreatureMapData {
+    struct Zone {
+        engine::Vector3 position;
+        float patrolRadius = 15;
+        LevelCampfire level = LevelCampfire::None;
+        std::vector<EnemyID> enemies;
+        bool custody = false;
+        bool alienGroup = false;
+        int dayStartCustody = 0;
+        KidType targetCustody = KidType::None;
+        int daysToRespawn = 0;
+    };
+    struct Box {
+        engine::Vector3 center;
+        float sizeX = 0, sizeZ = 0;
+    };
+
+    // Creatures patrol 10 m inside their zone's radius, so smaller zones are refused.
+    static constexpr float kMinPatrolRadius = 10;
+
+    float bossSafeZoneRadius = 12;
+    std::vector<Box> snowLand;
+    std::vector<Zone> guardZones;
+
+    // Nothing, with `error` naming the file and the entry, when the file or an entry is wrong.
+    static std::optional<CreatureMapData> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<CreatureMapData> Parse(const std::string& text, std::string& error);
+};
+
+}  // namespace content

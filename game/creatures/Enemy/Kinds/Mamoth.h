@@ -1,0 +1,5 @@
+#pragma once
+// the mammoth.
+#include "game/creatures/Enemy/Kinds/KindBases.h"
+
+class Mamoth final : public DangerAnimal {};

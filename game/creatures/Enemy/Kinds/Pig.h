@@ -1,0 +1,5 @@
+#pragma once
+// the farm pig.
+#include "game/creatures/Enemy/Kinds/KindBases.h"
+
+class Pig final : public HarmlessAnimal {};

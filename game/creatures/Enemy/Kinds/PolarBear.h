@@ -1,0 +1,5 @@
+#pragma once
+// the polar bear.
+#include "game/creatures/Enemy/Kinds/KindBases.h"
+
+class PolarBear final : public DangerAnimal {};
