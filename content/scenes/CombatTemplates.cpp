@@ -28,24 +28,20 @@ struct GunValues {
     float fireRate;
     float muzzleForce;
     float recoil;
-    bool stowShield;
     Color tint;
 };
 
 // The fastest gun fires 3 shots a second; the shot clip is kept shorter than 1/3 s.
 constexpr GunValues kGuns[] = {
-    {WeaponID::CrossBow, BulletID::Bolt, AmmoType::Crossbow_Ammo, Tarnwick::EffectType::vfx_Bolt, 1.0f, 24, 2, true,
-     Color(0.55f, 0.4f, 0.25f)},
-    {WeaponID::ShotGun, BulletID::ShotGun, AmmoType::Shotgun_Ammo, Tarnwick::EffectType::vfx_Shotgun, 1.0f, 22, 4, true,
-     Color(0.3f, 0.3f, 0.32f)},
-    {WeaponID::RayGun, BulletID::RayGun, AmmoType::RayGun_Ammo, Tarnwick::EffectType::Vfx_Ray, 3.0f, 30, 1, false,
-     Color(0.3f, 0.9f, 0.5f)},
+    {WeaponID::CrossBow, BulletID::Bolt, AmmoType::Crossbow_Ammo, Tarnwick::EffectType::vfx_Bolt, 1.0f, 24, 2, Color(0.55f, 0.4f, 0.25f)},
+    {WeaponID::ShotGun, BulletID::ShotGun, AmmoType::Shotgun_Ammo, Tarnwick::EffectType::vfx_Shotgun, 1.0f, 22, 4, Color(0.3f, 0.3f, 0.32f)},
+    {WeaponID::RayGun, BulletID::RayGun, AmmoType::RayGun_Ammo, Tarnwick::EffectType::Vfx_Ray, 3.0f, 30, 1, Color(0.3f, 0.9f, 0.5f)},
     {WeaponID::Revolver, BulletID::Revolver, AmmoType::Revolver_Ammo, Tarnwick::EffectType::vfx_Revolver, 2.0f, 28, 2,
-     false, Color(0.4f, 0.4f, 0.45f)},
+     Color(0.4f, 0.4f, 0.45f)},
     {WeaponID::ForzenShuriken, BulletID::FrozenShuriken, AmmoType::FrozenShuriken_Ammo, Tarnwick::EffectType::vfx_Shuriken,
-     2.5f, 20, 1, false, Color(0.6f, 0.85f, 1.0f)},
+     2.5f, 20, 1, Color(0.6f, 0.85f, 1.0f)},
     {WeaponID::SnowBall, BulletID::SnowBall, AmmoType::SnowBall_Ammo, Tarnwick::EffectType::vfx_SnowBall, 2.0f, 16, 1,
-     false, Color(0.95f, 0.95f, 1.0f)},
+     Color(0.95f, 0.95f, 1.0f)},
 };
 
 const GunValues* ValuesOf(WeaponID id) {
@@ -77,10 +73,6 @@ void SetUpGun(Gun& gun, WeaponID id) {
     gun.FireRate = v->fireRate;
     gun.muzzleForce = v->muzzleForce;
     gun.recoilAmount = v->recoil;
-    gun.NeedStowShield = v->stowShield;
-    gun.BlendAtkID = 1;  // the attack state's shot
-    gun.BlendIdleID = 0;
-    gun.BlendMoveID = 0;
     GameObject* muzzle = GameObject::Create("ShootPoint", gun.transform());
     muzzle->transform()->SetLocalPosition(Vector3(0, 0.1f, 0.45f));
     gun.ShootPoint = muzzle->transform();

@@ -17,8 +17,8 @@ namespace content {
 
 // Weapons 15 to 20 are guns.
 bool IsGun(WeaponID id);
-// Fills a gun's authored values and adds its muzzle as a child "ShootPoint" (for world items and
-// the models in the hands alike).
+// Fills a gun's firing values (bullet, ammunition, fire rate, muzzle speed, recoil) and adds its
+// muzzle as a child "ShootPoint"; the hold's blend ids and shield stowing stay the caller's.
 void SetUpGun(Gun& gun, WeaponID id);
 // The ammunition pick-ups: kind and rounds; false for the other items.
 bool IsAmmoPickUp(OtherItemID id);
