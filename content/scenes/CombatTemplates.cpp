@@ -7,6 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/Configs/AnimatorParameters.h"
+#include "game/player/CharacterController/PlayerAnimation.h"
+#include "game/player/CharacterController/PlayerTakeDamage.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/Item/Weapon/AmmoItem.h"
@@ -112,6 +117,59 @@ void AuthorBullets(ObjectPool& pool) {
             return go;
         }));
     }
+}
+
+void AddCombatStates(engine::RuntimeAnimatorController& c) {
+    using engine::AnimatorConditionMode;
+    using engine::AnimatorState;
+    const std::string attack(AnimatorParameters::IS_ATTACK), blend(AnimatorParameters::BLEND_ATTACK_ID),
+        hit(AnimatorParameters::IS_HIT), die(AnimatorParameters::IS_DIE), eat(AnimatorParameters::IS_EATING),
+        put(AnimatorParameters::IS_PUT_ITEM);
+    // The swing opens the hand box at its hit frame; the shot fires at once and ends well inside
+    // the fastest gun's 1/3 s between shots, or the attack flag would never clear.
+    AnimatorState swing{"Attack", {"swing", 0.6f, false, {{0.25f, "TakeDamage"}, {0.55f, "OnEndAttack"}}}};
+    AnimatorState shot{"Shot", {"shot", 0.3f, false, {{0.05f, "Shoot"}, {0.25f, "OnEndAttack"}}}};
+    AnimatorState stunned{"Hit", {"hit", 0.8f, false, {{0.8f, "OnEndHit"}}}};
+    AnimatorState dead{"Die", {"die", 1.2f, false, {}}};
+    AnimatorState meal{"Eat", {"eat", 1.0f, false, {{0.6f, "ConsumeFood"}, {1.0f, "EndEat"}}}};
+    AnimatorState putting{"Put", {"put", 0.6f, false, {{0.6f, "EndPutItem"}}}};
+    const std::string home = c.defaultState.empty() && !c.states.empty() ? c.states[0].name : c.defaultState;
+    swing.transitions = {{home, {{AnimatorConditionMode::IfNot, attack}}}};
+    shot.transitions = {{home, {{AnimatorConditionMode::IfNot, attack}}}};
+    stunned.transitions = {{home, {{AnimatorConditionMode::IfNot, hit}}}};
+    dead.transitions = {{home, {{AnimatorConditionMode::IfNot, die}}}};
+    meal.transitions = {{home, {{AnimatorConditionMode::IfNot, eat}}}};
+    putting.transitions = {{home, {{AnimatorConditionMode::IfNot, put}}}};
+
+    const std::vector<engine::AnimatorStateTransition> ways = {
+        {"Shot", {{AnimatorConditionMode::If, attack}, {AnimatorConditionMode::Greater, blend, 1.5f}}},
+        {"Attack", {{AnimatorConditionMode::If, attack}}},
+        {"Eat", {{AnimatorConditionMode::If, eat}}},
+        {"Put", {{AnimatorConditionMode::If, put}}},
+    };
+    for (auto& state : c.states) state.transitions.insert(state.transitions.begin(), ways.begin(), ways.end());
+    // Death first, then the stun's hit, from wherever the body is.
+    c.anyStateTransitions.insert(c.anyStateTransitions.begin(),
+                                 {{"Die", {{AnimatorConditionMode::If, die}}},
+                                  {"Hit", {{AnimatorConditionMode::If, hit}, {AnimatorConditionMode::IfNot, die}}}});
+    c.states.insert(c.states.end(), {swing, shot, stunned, dead, meal, putting});
+}
+
+void ArmBody(GameObject* bodyRoot, engine::Transform* hand, Tarnwick::pThirdPersonAction* action) {
+    GameObject* box = GameObject::Create("HitBox", hand);
+    box->SetLayer(6);
+    box->transform()->SetLocalPosition(Vector3(-0.2f, 0, 0.7f));
+    auto* trigger = box->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize(Vector3(1.2f, 1.4f, 1.4f));
+    trigger->SetEnabled(false);  // closed until a swing's hit frame
+    // A trigger without a body never meets static trees and doors.
+    box->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* hitBox = box->AddComponent<Tarnwick::PlayerTakeDamage>();
+    hitBox->attackCollider = trigger;
+    auto* events = bodyRoot->AddComponent<Tarnwick::PlayerAnimation>();
+    events->playerTakeDamage = hitBox;
+    events->actions = action;
 }
 
 void PlaceStarterGun(const engine::Vector3& campfire) {

@@ -10,7 +10,12 @@ class Gun;
 class AmmoItem;
 
 namespace engine {
+class GameObject;
 class Transform;
+struct RuntimeAnimatorController;
+}  // namespace engine
+namespace Tarnwick {
+class pThirdPersonAction;
 }
 
 namespace content {
@@ -25,6 +30,12 @@ bool IsAmmoPickUp(OtherItemID id);
 void SetUpAmmoItem(AmmoItem& item, OtherItemID id);
 // Registers the six bullet templates once and lists them by BulletID.
 void AuthorBullets(ObjectPool& pool);
+// The attack (a swing or, by "Blend_Attack_ID" 2, a shot), hit, die, eat and put states of a
+// body's animator, with the clip events that drive combat, the meal and putting down. Every
+// state the controller already has gets the ways into them first.
+void AddCombatStates(engine::RuntimeAnimatorController& controller);
+// The hand's hit box under `hand` and the animation-event receiver on the body's root.
+void ArmBody(engine::GameObject* bodyRoot, engine::Transform* hand, Tarnwick::pThirdPersonAction* action);
 // A revolver and its ammunition on the ground beside the camp.
 void PlaceStarterGun(const engine::Vector3& campfire);
 

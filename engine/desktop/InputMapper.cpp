@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/input/InputInjector.h"
-#include "engine/input/KeyBindings.h"
 #include "engine/ui/Joystick.h"
 
 namespace engine {
@@ -22,7 +21,6 @@ void InputMapper::Handle(const DesktopInputEvent& e) {
             if (e.key == KeyCode::None || e.repeat) break;
             held_[static_cast<int>(e.key)] = true;
             InputInjector::PressKey(e.key);
-            KeyBindings::Trigger(e.key);
             break;
         case K::KeyUp:
             if (e.key == KeyCode::None) break;

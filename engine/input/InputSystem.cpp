@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/KeyBindings.h"
 
 namespace engine {
 
@@ -136,6 +137,11 @@ void InputSystem::BeginFrame() {
     }
     mouseDelta = mousePosition - previousMouse_;
     previousMouse_ = mousePosition;
+
+    // Bound keys act at their down edge, whoever fed the key: the desktop or a test.
+    for (int k = 1; k < kKeys; ++k)
+        if (down[k] && k != static_cast<int>(KeyCode::MouseRight)) KeyBindings::Trigger(static_cast<KeyCode>(k));
+    if (mouseDown[1]) KeyBindings::Trigger(KeyCode::MouseRight);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Keys of the desktop build for on-screen buttons: the game binds an action to a key under a
-// label; the desktop input mapper runs the action when the key goes down, and the README lists them.
+// label; the input system runs the action at the start of the frame in which the key goes down
+// (keys from the desktop and from InputInjector alike), and the README lists them.
 #include <functional>
 #include <string>
 #include <vector>

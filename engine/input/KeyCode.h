@@ -12,6 +12,8 @@ enum class KeyCode {
     Space, Escape, Return, Tab, Backspace,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    // The right mouse button, so a key binding can name it; its down edge comes from the mouse.
+    MouseRight,
     Count
 };
 

@@ -120,7 +120,8 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     EXPECT_EQ(hub->Campfire()->transform()->position(), engine::Vector3::zero());
     EXPECT_TRUE(hub->_mapManager->itemRespawner->started);
     EXPECT_TRUE(hub->_pThirdPersonController->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->PlayerInventory()->loaded);
+    ASSERT_EQ(hub->PlayerInventory()->Weapon.size(), 1u);  // the first axe
+    EXPECT_EQ(hub->PlayerInventory()->MaxSlot(), 16);
     ASSERT_NE(UIMainManager::Instance(), nullptr);
     EXPECT_TRUE(UIMainManager::Instance()->inGamePanel);
     EXPECT_NE(Tarnwick::AudioManager::Instance(), nullptr);

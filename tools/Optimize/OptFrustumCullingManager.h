@@ -1,7 +1,8 @@
 #pragma once
 // Renderer culling on the hub's object. Only the night switch the clock calls and the camera
-// switch the rig asks for are here so far.
+// switches the rig and the cutscenes ask for are here so far.
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 
@@ -15,6 +16,18 @@ public:
     int setNightModeCalls = 0;
 
     virtual void SetCameraShop(engine::Camera* shop) { activeCamera = shop; }
-    virtual void ResetMaincam() { activeCamera = nullptr; }
+    virtual void ResetMaincam() {
+        ++resetMaincamCalls;
+        activeCamera = nullptr;
+    }
     engine::Ref<engine::Camera> activeCamera;  // none: the scene's main camera
+    int resetMaincamCalls = 0;
+
+    virtual void SetActiveCamera(engine::Camera* camera) {
+        if (!camera) {
+            engine::Debug::LogWarning("[FrustumCullingManager] SetActiveCamera(null) ignored.");
+            return;
+        }
+        activeCamera = camera;
+    }
 };

@@ -100,6 +100,10 @@ public:
     int relocateAllPetsCalls = 0;
     int setCamDistanceCalls = 0;
 
+    // The ridden vehicle's speed: a recording stand-in until vehicles exist.
+    int updateVehicleSpeedCalls = 0;
+    virtual void UpdateVehicleSpeed() { ++updateVehicleSpeedCalls; }
+
 private:
     engine::Routine SetType();
 };

@@ -49,8 +49,8 @@ TimeController::TimeController() : skyboxExposureValue(engine::Shader::PropertyT
 void TimeController::OnEnable() {
     if (subscribed_) return;
     subscribed_ = true;
-    Bus().AddListener<WeatherDataUpdate>(this, &TimeController::OnWeatherDataUpdate);
-    Bus().AddListener<SpecialEventUpdate>(this, &TimeController::OnSpecialEventUpdate);
+    Bus().AddListener<WeatherDataUpdate>(this, &TimeController::UpdateDayWeather);
+    Bus().AddListener<SpecialEventUpdate>(this, &TimeController::UpdateDayEvents);
     Bus().AddListener<PlayerDie>(this, &TimeController::OnPlayerDie);
     Bus().AddListener<PlayerRevive>(this, &TimeController::OnPlayerRevive);
     Bus().AddListener<DebugSkipDay>(this, &TimeController::OnDebugSkipDay);
@@ -59,8 +59,8 @@ void TimeController::OnEnable() {
 void TimeController::OnDisable() {
     if (!subscribed_) return;
     subscribed_ = false;
-    Bus().RemoveListener<WeatherDataUpdate>(this, &TimeController::OnWeatherDataUpdate);
-    Bus().RemoveListener<SpecialEventUpdate>(this, &TimeController::OnSpecialEventUpdate);
+    Bus().RemoveListener<WeatherDataUpdate>(this, &TimeController::UpdateDayWeather);
+    Bus().RemoveListener<SpecialEventUpdate>(this, &TimeController::UpdateDayEvents);
     Bus().RemoveListener<PlayerDie>(this, &TimeController::OnPlayerDie);
     Bus().RemoveListener<PlayerRevive>(this, &TimeController::OnPlayerRevive);
     Bus().RemoveListener<DebugSkipDay>(this, &TimeController::OnDebugSkipDay);
@@ -353,17 +353,6 @@ void TimeController::SkipToNightTime() {
     if (skyboxMaterial) skyboxMaterial->SetFloat(skyboxExposureValue, nightTimeExposureValue);
     StartClock();
     RestartLoopingLook(false);
-}
-
-void TimeController::OnWeatherDataUpdate(WeatherDataUpdate& e) {
-    currentWeather = e.weatherType;
-    weatherStartTimeHour = e.weatherStartHour;
-    weatherEndTimeHour = e.weatherEndHour;
-}
-
-void TimeController::OnSpecialEventUpdate(SpecialEventUpdate& e) {
-    currentSpecialEvent = e.specialEventType;
-    cultistPack = e.cultistPackId;
 }
 
 void TimeController::OnPlayerDie(PlayerDie&) {

@@ -136,18 +136,20 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Bus listeners.
-    void OnWeatherDataUpdate(WeatherDataUpdate& e);
-    void OnSpecialEventUpdate(SpecialEventUpdate& e);
+    // Bus listeners. The day's weather plan and special event (TimeControllerEvents.cpp).
+    void UpdateDayWeather(WeatherDataUpdate& e);
+    void UpdateDayEvents(SpecialEventUpdate& e);
+    // Starts a phase's special event 3 s (scaled) later, if the phase is still the same then.
+    engine::Routine DelayedNightSpecialEvent(bool eventIsMorningOnly, SpecialEvent specialEvent, int cultistPackId);
     void OnPlayerDie(PlayerDie& e);
     void OnPlayerRevive(PlayerRevive& e);
     void OnDebugSkipDay(DebugSkipDay& e);
 
 protected:
-    // Hooks of the hour step and the phases, filled by the weather and special-event work.
-    virtual void ProcessWeatherWindow() {}
-    virtual void ProcessAlienHour() {}
-    virtual void ProcessSpecialEvent(bool morning) { (void)morning; }
+    // Steps of the hour step and the phases for weather and special events (TimeControllerEvents.cpp).
+    virtual void ProcessWeatherWindow();
+    virtual void ProcessAlienHour();
+    virtual void ProcessSpecialEvent(bool isDayTime);
     // A day change ends a spell still running, so nothing that halves or darkens for it sticks.
     virtual void EndRunningWeatherSpell();
 

@@ -1,5 +1,11 @@
 #pragma once
-// Referenced by the game-scene hub for other components; nothing of it runs at start-up.
+// Cultist packs that attack the campfire. Stand-in: records the packs asked for.
+#include <vector>
+
 #include "engine/core/Component.h"
 
-class CultistPackManager : public engine::Component {};
+class CultistPackManager : public engine::Component {
+public:
+    std::vector<int> spawnedPacks;
+    virtual void SpawnCultistGroup(int packId) { spawnedPacks.push_back(packId); }
+};

@@ -50,7 +50,7 @@ public:
         if (!_IsAttack) _IsAttack = true;
     }
     // Stunned for `seconds` of game time; a new stun restarts the wait.
-    void SetStun(float seconds);
+    virtual void SetStun(float seconds);
     void OnHit() override;
 
 private:

@@ -175,7 +175,11 @@ public:
     void Shoot();
     // Ignored while a heal runs; a lethal hit kills once and reports the killer.
     virtual void TakeDamage(float damage, EnemyID source);
-    void TakeDamageByPercent(float percentage);
+    virtual void TakeDamageByPercent(float percentage);
+    // What reached the player, kept for the callers' tests (a heal does not stop the count).
+    float damageTaken = 0;
+    EnemyID lastAttacker = EnemyID::Chicken;
+    float damagePercentTaken = 0;
     // Once per death: while dead it returns at once (starvation and raw meat report it too).
     virtual void Die();
     int dieCalls = 0;  // every request, the ones ignored while dead included

@@ -40,6 +40,8 @@ void pThirdPersonController::Shoot() {
 }
 
 void pThirdPersonController::TakeDamage(float damage, EnemyID source) {
+    damageTaken += damage;
+    lastAttacker = source;
     PlayerElements* stats = playerElements.get();
     if (!stats || stats->IsHealing) return;
     stats->SetHP(stats->HP() - damage);
@@ -51,6 +53,7 @@ void pThirdPersonController::TakeDamage(float damage, EnemyID source) {
 }
 
 void pThirdPersonController::TakeDamageByPercent(float percentage) {
+    damagePercentTaken += percentage;
     PlayerElements* stats = playerElements.get();
     if (!stats) return;
     stats->SetHP(stats->HP() - percentage / 100.0f * stats->MaxHP());

@@ -1,11 +1,19 @@
 #pragma once
-// The booster screen. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
+// The booster screen. Not built yet beyond its set-up, which has the booster manager create the
+// rows under its holder; opening and closing are empty.
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/core/Controllers/GameController.h"
 #include "packages/ui/BaseUI.h"
 
 class BoosterPanel : public Ostrel::UI::BaseUI {
 public:
-    virtual void SetInfo() {}
+    engine::Ref<engine::Transform> boosterSlotsHolder;
+
+    virtual void SetInfo() {
+        auto* hub = Tarnwick::GameController::Instance();
+        if (hub && hub->_boosterManager) hub->_boosterManager->StartSettingUpBoosterSlots();
+    }
     virtual void OpenBoosterPanel() {}
     virtual void CloseBoosterPanel() {}
 };

@@ -15,6 +15,27 @@
 
 namespace playertest {
 
+// The top bar, counting the calls the player's parts make.
+struct RecordingInfoPanel : InfoPanel {
+    void UpdateStateBar() override {
+        ++updateStateBarCalls;
+        InfoPanel::UpdateStateBar();
+    }
+    void UpdateExpBar(bool levelUp) override {
+        ++updateExpBarCalls;
+        lastExpBarLevelUp = levelUp;
+        InfoPanel::UpdateExpBar(levelUp);
+    }
+    void ChangeAdsHungerButtonStatus(bool status) override {
+        hungerButtonShown = status;
+        InfoPanel::ChangeAdsHungerButtonStatus(status);
+    }
+    int updateStateBarCalls = 0;
+    int updateExpBarCalls = 0;
+    bool lastExpBarLevelUp = false;
+    bool hungerButtonShown = false;
+};
+
 class PlayerTest : public coretest::GameCoreTest {
 protected:
     PlayerTest() {
@@ -25,7 +46,8 @@ protected:
             auto* tracking = engine::GameObject::Create("Tracking")->AddComponent<Ostrel::Tracking::TrackingManager>();
             (void)tracking;
             ui = engine::GameObject::Create("UIRoot")->AddComponent<UIMainManager>();
-            ui->infoPanel = engine::GameObject::Create("Info")->AddComponent<InfoPanel>();
+            info = engine::GameObject::Create("Info")->AddComponent<RecordingInfoPanel>();
+            ui->infoPanel = info;
             ui->hungryWarningPanel = engine::GameObject::Create("Hungry")->AddComponent<HungryWarningPanel>();
             hub = engine::GameObject::Create("GameController")->AddComponent<Tarnwick::GameController>();
             hub->_timeController = engine::GameObject::Create("Clock")->AddComponent<Hollowmere::TimeController>();
@@ -38,6 +60,7 @@ protected:
         engine::Debug::SetLogEnabled(true);
         Step();  // analytics answers on a later frame
     }
+    RecordingInfoPanel* info = nullptr;
     ~PlayerTest() override { Ostrel::Tracking::TrackingManager::trackers.clear(); }
 
     std::vector<engine::AnalyticsEvent> Events(const std::string& name) const {

@@ -70,10 +70,8 @@ struct RecPlayer : Tarnwick::pThirdPersonController {
 };
 RECORDING(SlotOutfit, SetSibling, "SlotOutfit.SetSibling");
 struct RecSlotCustom : Tarnwick::SlotCustom {
-    void Select() override {
-        Record("SlotCustom.Select");
-        SlotCustom::Select();
-    }
+    // Recorded only: the slot's own equip reaches the hands and the camera, not the hub's order.
+    void Select() override { Record("SlotCustom.Select"); }
 };
 struct RecVehicle : Tarnwick::VehicleController {
     void OnDisable() override { Record("vehicle hidden"); }

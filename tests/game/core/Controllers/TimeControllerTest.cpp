@@ -243,6 +243,7 @@ TEST_F(TimeControllerTest, ADayChangeEndsARunningSpell) {
     clock->Init();
     clock->weatherIsActive = true;
     clock->currentWeather = WeatherType::Rainy;
+    clock->weatherStartTimeHour = clock->weatherEndTimeHour = 99;  // a spell the window never starts or ends
     Play(114.5);
     ASSERT_EQ(log.weather.size(), 1u);
     EXPECT_FALSE(log.weather[0].weatherStatus);

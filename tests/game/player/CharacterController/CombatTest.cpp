@@ -109,12 +109,13 @@ TEST_F(SwingTest, DeathMidSwingClosesTheBoxAndEndsTheSwing) {
     action->_IsEating = true;
     action->_IsPutItem = true;
 
+    engine::PlayerPrefs::DeleteKey("P_I");
     controller->Die();
     EXPECT_FALSE(hitBox->IsOpen());
     EXPECT_FALSE(action->_IsAttack);
     EXPECT_FALSE(action->_IsEating);
     EXPECT_FALSE(action->_IsPutItem);
-    EXPECT_EQ(inventory->saveCalls, 1);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("P_I")) << "the inventory is saved at death";
     EXPECT_EQ(events.died, 1);
 
     RecEnemy* late = MakeEnemy("Late", InReach());

@@ -23,7 +23,7 @@ protected:
         }
     }
     bool Warned() const { return ui->hungryWarningPanel->isHungry; }
-    bool VideoButton() const { return ui->infoPanel->hungerButtonShown; }
+    bool VideoButton() const { return info->hungerButtonShown; }
 };
 
 TEST_F(PlayerElementsTest, NewGameStartsFullWithTheSavedBase) {
@@ -47,11 +47,11 @@ TEST_F(PlayerElementsTest, HungerWarnsAtTwentyAndAMealAboveTenStopsIt) {
     EXPECT_TRUE(Warned());
     EXPECT_TRUE(VideoButton());
     EXPECT_TRUE(stats->hungryWarningActivated);
-    const int bars = ui->infoPanel->updateStateBarCalls;
+    const int bars = info->updateStateBarCalls;
     Tick(4);
     EXPECT_FLOAT_EQ(stats->_hungerPoint, 19);
     EXPECT_TRUE(Warned());
-    EXPECT_EQ(ui->infoPanel->updateStateBarCalls, bars + 1);
+    EXPECT_EQ(info->updateStateBarCalls, bars + 1);
     // A meal's effect on the warning (the meal itself stops it when it ends above 10).
     stats->_hungerPoint = 15;
     stats->StopHungryEffect();

@@ -43,13 +43,13 @@ TEST_F(PlayerLevelTest, NewGameAndGains) {
     level->GainXP(99);
     EXPECT_EQ(level->CurrentLevel, 1);
     EXPECT_EQ(PlayerPrefs::GetString("Lv"), R"({"Level":1,"CurrentXP":99})");
-    EXPECT_FALSE(ui->infoPanel->lastExpBarLevelUp);
+    EXPECT_FALSE(info->lastExpBarLevelUp);
     WirePanel();
     level->GainXP(1);  // exactly the requirement
     EXPECT_EQ(level->CurrentLevel, 2);
     EXPECT_EQ(level->RequiredXP, 150);
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(ui->infoPanel->lastExpBarLevelUp);
+    EXPECT_TRUE(info->lastExpBarLevelUp);
 }
 
 TEST_F(PlayerLevelTest, OneGainRaisesOneLevelAndPauses) {

@@ -1,0 +1,49 @@
+#include "game/core/Others/CutsceneEnvironment.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+
+namespace Hollowmere {
+
+using engine::RenderSettings;
+
+CutsceneEnvironment::CutsceneEnvironment() : skyboxExposureID(engine::Shader::PropertyToID("_Exposure")) {}
+
+void CutsceneEnvironment::OnEnable() {
+    skyboxMaterialOGInstance = RenderSettings::skybox();
+    if (skyboxMaterialOGInstance) {
+        skyboxMaterialTempInstance = std::make_shared<engine::Material>(*skyboxMaterialOGInstance);
+        RenderSettings::SetSkybox(skyboxMaterialTempInstance);
+    }
+    engine::Light* sun = RenderSettings::sun();
+    sun_ = sun;
+    if (sun) lightOGIntensity = sun->intensity();
+    fogOGMaxRange = RenderSettings::fogEndDistance();
+    fogOGColor = RenderSettings::fogColor();
+    skyboxOGColor = RenderSettings::ambientLight();
+
+    if (sun) sun->SetIntensity(lightIntensity);
+    RenderSettings::SetFogEndDistance(fogMaxRange);
+    RenderSettings::SetFogColor(fogColor);
+    RenderSettings::SetAmbientLight(skyboxColor);
+    if (skyboxMaterialTempInstance) skyboxMaterialTempInstance->SetFloat(skyboxExposureID, skyboxExposureValue);
+    applied_ = true;
+}
+
+void CutsceneEnvironment::OnDisable() {
+    if (!applied_) return;
+    applied_ = false;
+    // A missing sky or sun was skipped when applying and is skipped here.
+    if (skyboxMaterialOGInstance) RenderSettings::SetSkybox(skyboxMaterialOGInstance);
+    skyboxMaterialOGInstance.reset();
+    skyboxMaterialTempInstance.reset();
+    if (sun_) sun_->SetIntensity(lightOGIntensity);
+    sun_.Reset();
+    RenderSettings::SetFogEndDistance(fogOGMaxRange);
+    RenderSettings::SetFogColor(fogOGColor);
+    RenderSettings::SetAmbientLight(skyboxOGColor);
+}
+
+}  // namespace Hollowmere

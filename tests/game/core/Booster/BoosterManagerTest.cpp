@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/core/Booster/BoosterManager.h"
+#include "game/ui/Booster/BoosterPanel.h"
+#include "game/ui/Booster/BoosterSlot.h"
+#include "tests/game/core/EventsFixture.h"
+
+namespace {
+
+using Hollowmere::BoosterManager;
+
+class BoosterManagerTest : public eventstest::EventsTest {
+protected:
+    BoosterManagerTest() {
+        gm->data.rawBoosterData.rawBoosters = {{BoosterType::SpeedBooster, 300},
+                                               {BoosterType::HungerBooster, 20},
+                                               {BoosterType::ExtraWoodBooster, 5}};
+        engine::Resources::RegisterPrefab("TestBoosterSlot", [] {
+            auto* go = engine::GameObject::Create("BoosterSlot");
+            go->AddComponent<BoosterSlot>();
+            return go;
+        });
+        engine::Lifecycle::Batch batch;
+        boosters = engine::GameObject::Create("BoosterManager")->AddComponent<BoosterManager>();
+        boosters->boosterTypesToSpawn = {BoosterType::ExtraWoodBooster, BoosterType::SpeedBooster,
+                                         BoosterType::HungerBooster};
+        boosters->boosterSlotPrefab = engine::Resources::LoadPrefab("TestBoosterSlot");
+        hub->_boosterManager = boosters;
+        auto* panelObject = engine::GameObject::Create("BoosterPanel");
+        panel = panelObject->AddComponent<BoosterPanel>();
+        panel->boosterSlotsHolder = engine::GameObject::Create("Holder", panelObject->transform())->transform();
+        ui->boosterPanel = panel;
+    }
+    BoosterSlot* Slot(int i) { return boosters->availableBoosters.at(i).slotRef.get(); }
+
+    BoosterManager* boosters = nullptr;
+    BoosterPanel* panel = nullptr;
+};
+
+TEST_F(BoosterManagerTest, ThePanelsSetUpCreatesOneRowPerTypeInOrderUnderTheHolder) {
+    Step();
+    panel->SetInfo();
+    ASSERT_EQ(boosters->availableBoosters.size(), 3u);
+    const BoosterType order[] = {BoosterType::ExtraWoodBooster, BoosterType::SpeedBooster, BoosterType::HungerBooster};
+    const int durations[] = {5, 300, 20};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Slot(i), nullptr);
+        EXPECT_EQ(Slot(i)->slotBoosterType, order[i]);
+        EXPECT_EQ(Slot(i)->maxDuration, durations[i]);
+        EXPECT_EQ(boosters->availableBoosters[i].startingDuration, durations[i]);
+        EXPECT_EQ(boosters->availableBoosters[i].remainingDuration, 0);
+        EXPECT_EQ(Slot(i)->transform()->parent(), panel->boosterSlotsHolder.get());
+    }
+}
+
+TEST_F(BoosterManagerTest, ASpeedBoosterOf300SecondsEndsAt301WithTheVehicleRecomputedAtBothEnds) {
+    Step();
+    panel->SetInfo();
+    boosters->ChangeBoosterStatus(BoosterType::SpeedBooster, true);
+    EXPECT_TRUE(boosters->GetSpeedBoosterStatus());
+    EXPECT_TRUE(player->_speedBonus_Booster == 4);
+    EXPECT_EQ(Slot(1)->shownRemaining, 300);
+    EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 1);
+
+    RunFor(300.5, 0.25f);
+    EXPECT_TRUE(boosters->GetSpeedBoosterStatus()) << "N seconds last N + 1";
+    EXPECT_EQ(Slot(1)->shownRemaining, 0);
+    RunFor(1.0, 0.25f);
+    EXPECT_FALSE(boosters->GetSpeedBoosterStatus());
+    EXPECT_EQ(player->_speedBonus_Booster, 0);
+    EXPECT_EQ(Slot(1)->expiredCalls, 1);
+    EXPECT_EQ(CountOf("UpdateVehicleSpeed"), 2);
+    EXPECT_FALSE(boosters->BoosterClockRunning());
+}
+
+TEST_F(BoosterManagerTest, TwoBoostersShareOneCountdownThatEndsAfterTheLaterOne) {
+    Step();
+    panel->SetInfo();
+    boosters->ChangeBoosterStatus(BoosterType::ExtraWoodBooster, true);
+    RunFor(3.0, 0.25f);
+    boosters->ChangeBoosterStatus(BoosterType::HungerBooster, true);
+    EXPECT_TRUE(boosters->GetExtraWoodBoosterStatus());
+    EXPECT_TRUE(boosters->GetHungerBoosterStatus());
+    EXPECT_EQ(player->playerElements->_damageInterval, 2.f);
+    // Both would tick twice per second if a second routine had started.
+    RunFor(1.0, 0.25f);
+    EXPECT_EQ(boosters->availableBoosters[0].remainingDuration, 1);
+    EXPECT_EQ(boosters->availableBoosters[2].remainingDuration, 19);
+    RunFor(2.5, 0.25f);
+    EXPECT_FALSE(boosters->GetExtraWoodBoosterStatus()) << "5 s started at 0 ends at 6";
+    EXPECT_TRUE(boosters->GetHungerBoosterStatus());
+    EXPECT_TRUE(boosters->BoosterClockRunning());
+    RunFor(18.0, 0.25f);
+    EXPECT_FALSE(boosters->GetHungerBoosterStatus()) << "20 s started at 3 ends at 24";
+    EXPECT_EQ(player->playerElements->_damageInterval, 1.f);
+    EXPECT_FALSE(boosters->BoosterClockRunning());
+}
+
+TEST_F(BoosterManagerTest, TheCountdownStandsStillWhileTimeIsFrozen) {
+    Step();
+    panel->SetInfo();
+    boosters->ChangeBoosterStatus(BoosterType::ExtraWoodBooster, true);
+    engine::Time::SetTimeScale(0);
+    RunFor(20.0, 0.25f);
+    EXPECT_EQ(boosters->availableBoosters[0].remainingDuration, 5);
+    engine::Time::SetTimeScale(1);
+    RunFor(6.5, 0.25f);
+    EXPECT_FALSE(boosters->GetExtraWoodBoosterStatus());
+}
+
+TEST_F(BoosterManagerTest, ATypeWithoutATableRowLastsAboutOneSecond) {
+    gm->data.rawBoosterData.rawBoosters.clear();
+    Step();
+    panel->SetInfo();
+    EXPECT_EQ(Slot(1)->maxDuration, 0);
+    boosters->ChangeBoosterStatus(BoosterType::SpeedBooster, true);
+    RunFor(0.5, 0.25f);
+    EXPECT_TRUE(boosters->GetSpeedBoosterStatus());
+    RunFor(0.75, 0.25f);
+    EXPECT_FALSE(boosters->GetSpeedBoosterStatus());
+}
+
+}  // namespace
