@@ -12,6 +12,7 @@
 #include "game/core/Configs/AnimatorParameters.h"
 #include "game/player/CharacterController/PlayerAnimation.h"
 #include "game/player/CharacterController/PlayerTakeDamage.h"
+#include "game/player/CharacterController/pThirdPersonAction.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/Item/Weapon/AmmoItem.h"
