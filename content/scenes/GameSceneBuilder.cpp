@@ -6,6 +6,7 @@
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/MapData.h"
+#include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/Visuals.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -120,27 +121,6 @@ void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
     hub._mapManager = manager;
 }
 
-void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
-    GameObject* player = GameObject::Create("Player");
-    player->SetTag("Player");
-    player->transform()->SetPosition(map.playerSpawn);
-    auto* controller = player->AddComponent<Tarnwick::pThirdPersonController>();
-    AddBody(player->transform(), "Body", engine::PrimitiveType::Capsule, Vector3(0, 1, 0), Vector3(0.8f, 1, 0.8f),
-            engine::Color(0.85f, 0.55f, 0.3f));
-    controller->playerElements = player->AddComponent<Tarnwick::PlayerElements>();
-    hub._playerInventory = player->AddComponent<PlayerInventory>();
-    GameObject* lookAt = GameObject::Create("LookAtPoint", player->transform());
-    lookAt->transform()->SetLocalPosition(Vector3(0, 1.6f, 0));
-    controller->_lookAtPoint = lookAt->transform();
-    for (const char* body : {"Boy", "Girl"}) {
-        auto* skin = Child<Tarnwick::PlayerSkin>(player->transform(), body);
-        skin->owner = controller;
-        controller->_playerSkin.emplace_back(skin);
-    }
-    // Shown by the start-up, once the managers it depends on are set up.
-    player->SetActive(false);
-    hub._pThirdPersonController = controller;
-}
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -183,24 +163,16 @@ void BuildGameScene(engine::Scene&) {
     hub->_boosterManager = Child<Hollowmere::BoosterManager>(h, "BoosterManager");
     hub->IceLand = Child<MapBoundary>(h, "IceLand");
 
-    GameObject* rig = GameObject::Create("CameraRig");
-    auto* camera = rig->AddComponent<Tarnwick::CameraController>();
-    camera->FollowPlayer_ = rig->AddComponent<Tarnwick::FollowPlayer>();
-    camera->ShakeCamera_ = rig->AddComponent<Tarnwick::ShakeCamera>();
-    GameObject* mainCamera = GameObject::Create("Main Camera", rig->transform());
-    mainCamera->SetTag("MainCamera");
-    mainCamera->AddComponent<engine::Camera>();
-    mainCamera->transform()->SetLocalPosition(Vector3(0, 6, -9));
-    mainCamera->transform()->SetLocalRotation(engine::Quaternion::Euler(28, 0, 0));
-    hub->CameraController_ = camera;
-
     GameObject* ui = GameObject::Create("UIRoot");
     auto* root = ui->AddComponent<UIMainManager>();
     root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
 
     AddDaylight();
+    BuildPlayerHud(root);
     BuildPlayer(*hub, *map);
+    BuildCameraRig(*hub);
     BuildMap(*hub, *map);
+    BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     PlaceStarterGun(map->campfire);
 }

@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Prefab;
 using engine::Vector3;
 
-constexpr int kItemLayer = 6;
+constexpr int kItemLayer = 11;  // items: seen by the sight, not by the ground probe or the camera
 
 const Prefab* Once(const std::string& name, Prefab::Builder builder) {
     // Re-registering would free the template the pool already holds.

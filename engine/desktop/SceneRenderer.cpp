@@ -117,7 +117,11 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         li.position = l->transform()->position();
         li.direction = l->transform()->forward();
         li.color = l->color();
-        li.intensity = l->intensity();
+        // Point and spot lights are authored in large units (a camp fire 50 to 325, a night spot
+        // 1750); the lit shader expects about 1 at the light.
+        li.intensity = l->intensity() * (li.type == LightItem::Point  ? 0.01f
+                                         : li.type == LightItem::Spot ? 0.001f
+                                                                      : 1.0f);
         li.range = l->range();
         li.spotAngle = l->spotAngle();
         // The sun first: the shader takes eight lights at most.

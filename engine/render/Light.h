@@ -25,6 +25,9 @@ public:
     void SetRange(float r) { range_ = r; }
     float spotAngle() const { return spotAngle_; }  // full cone, degrees
     void SetSpotAngle(float a) { spotAngle_ = Mathf::Clamp(a, 1.0f, 179.0f); }
+    // Full cone of undimmed light inside the spot angle, degrees; never wider than the spot angle.
+    float innerSpotAngle() const { return Mathf::Min(innerSpotAngle_, spotAngle_); }
+    void SetInnerSpotAngle(float a) { innerSpotAngle_ = Mathf::Clamp(a, 0.0f, 179.0f); }
     LightShadows shadows() const { return shadows_; }
     void SetShadows(LightShadows s) { shadows_ = s; }
     float shadowStrength() const { return shadowStrength_; }
@@ -38,6 +41,7 @@ private:
     float intensity_ = 1.0f;
     float range_ = 10.0f;
     float spotAngle_ = 30.0f;
+    float innerSpotAngle_ = 21.8f;
     LightShadows shadows_ = LightShadows::None;
     float shadowStrength_ = 1.0f;
 };

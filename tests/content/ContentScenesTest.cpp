@@ -116,9 +116,10 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     GameController* hub = GameController::Instance();
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->Campfire(), nullptr);
-    EXPECT_EQ(hub->Campfire()->initCalls, 1);
+    EXPECT_EQ(hub->Campfire()->nextLevelExpRequirement,
+              GameManager::Instance()->data.rawCampFireData.rawCampFires[0].FuelRequired) << "set up by the map start";
     EXPECT_EQ(hub->Campfire()->transform()->position(), engine::Vector3::zero());
-    EXPECT_TRUE(hub->_mapManager->itemRespawner->started);
+    EXPECT_TRUE(hub->_mapManager->itemRespawner->respawningInProgress);
     EXPECT_TRUE(hub->_pThirdPersonController->gameObject()->activeSelf());
     ASSERT_EQ(hub->PlayerInventory()->Weapon.size(), 1u);  // the first axe
     EXPECT_EQ(hub->PlayerInventory()->MaxSlot(), 16);

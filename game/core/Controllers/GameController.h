@@ -93,6 +93,13 @@ public:
     void GetSkin(CharacterType type);
     // Follow and collider steps are off while the camera shakes.
     void ShakeCamera(float duration, float magnitude);
+    // Followers are moved to the player (or the ridden vehicle) at its next ground check.
+    void AllowPetRelocation() {
+        if (_vehicleController)
+            _vehicleController->allowPetRelocation = true;
+        else if (_pThirdPersonController)
+            _pThirdPersonController->allowPetRelocation = true;
+    }
 
     // Pets and vehicles, used by the player and the camera rig; recording until they exist.
     virtual void RelocateAllPets() { ++relocateAllPetsCalls; }

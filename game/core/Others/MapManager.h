@@ -4,12 +4,13 @@
 #include "engine/core/Object.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/ItemRespawner/ItemRespawner.h"
+#include "game/world/Map/EnvironmentManager.h"
 
 class MapManager : public engine::Component {
 public:
     engine::Ref<engine::Component> mapGround;  // not read at run time
     engine::Ref<CampfireScript> campfire;
-    engine::Ref<engine::Component> environment;
+    engine::Ref<EnvironmentManager> environment;
     engine::Ref<ItemRespawner> itemRespawner;
     engine::Ref<engine::Component> itemSetSpawner;  // not read at run time
 

@@ -1,5 +1,20 @@
 #pragma once
-// Referenced by the game-scene hub for other components; nothing of it runs at start-up.
-#include "engine/core/Component.h"
+// The map's fruit bushes grouped by the campfire level of their part of the map.
+#include <map>
+#include <vector>
 
-class BushListManager : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class BushScript;
+
+class BushListManager : public engine::Component {
+public:
+    using List = std::vector<engine::Ref<BushScript>>;
+    List Lv_0, Lv_1, Lv_2, Lv_3, Lv_4, Lv_5, Lv_6;
+
+    void Awake() override;
+
+protected:
+    std::map<int, List*> _bushLevels;
+};

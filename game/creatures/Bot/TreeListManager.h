@@ -1,5 +1,22 @@
 #pragma once
-// Referenced by the game-scene hub for other components; nothing of it runs at start-up.
-#include "engine/core/Component.h"
+// The map's trees grouped by the campfire level of their part of the map. Sets every tree up at
+// scene start.
+#include <array>
+#include <vector>
 
-class TreeListManager : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class TreeScript;
+
+class TreeListManager : public engine::Component {
+public:
+    using List = std::vector<engine::Ref<TreeScript>>;
+    List Lv_0, Lv_1, Lv_2, Lv_3, Lv_4, Lv_5, Lv_6;
+
+    void Awake() override;
+    void Start() override;
+
+protected:
+    std::array<List*, 7> _treeLevels{};
+};

@@ -318,7 +318,7 @@ std::shared_ptr<engine::Material> Lookup(const std::map<CharacterType, Material>
     auto it = dict.find(type);
     return it == dict.end() ? nullptr : SkinMaterials::Find(it->second);
 }
-void SetSlot(engine::SkinnedMeshRenderer& mesh, std::size_t slot, const std::shared_ptr<engine::Material>& m) {
+void SetSlot(engine::Renderer& mesh, std::size_t slot, const std::shared_ptr<engine::Material>& m) {
     auto mats = mesh.sharedMaterials();
     if (slot >= mats.size()) return;
     mats[slot] = m;
@@ -327,8 +327,8 @@ void SetSlot(engine::SkinnedMeshRenderer& mesh, std::size_t slot, const std::sha
 }  // namespace
 
 void PlayerSkin::ChangeSpecificMaterial(CharacterType type) {
-    engine::SkinnedMeshRenderer* body = bodySkinMesh.get();
-    engine::SkinnedMeshRenderer* head = headSkinMesh.get();
+    engine::Renderer* body = bodySkinMesh.get();
+    engine::Renderer* head = headSkinMesh.get();
     if (!body || !head) return;
     characterType = type;
     GameManager* gm = GameManager::Instance();
@@ -343,7 +343,7 @@ void PlayerSkin::ChangeSpecificMaterial(CharacterType type) {
 }
 
 void GirlSkin::ChangeSpecificMaterial(CharacterType) {
-    engine::SkinnedMeshRenderer* body = bodySkinMesh.get();
+    engine::Renderer* body = bodySkinMesh.get();
     GameManager* gm = GameManager::Instance();
     if (!body || !gm) {
         engine::Debug::LogErrorFormat("[GirlSkin] {} has no body mesh; the outfit's materials are not applied",

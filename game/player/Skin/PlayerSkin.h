@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/core/Configs/PlayerType.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/FoodID.h"
@@ -31,8 +31,8 @@ class PlayerSkin : public engine::Component {
 public:
     PlayerType playerType = PlayerType::Boy;
     CharacterType characterType = CharacterType::Default_Boy;
-    engine::Ref<engine::SkinnedMeshRenderer> bodySkinMesh;
-    engine::Ref<engine::SkinnedMeshRenderer> headSkinMesh;
+    engine::Ref<engine::Renderer> bodySkinMesh;
+    engine::Ref<engine::Renderer> headSkinMesh;
     engine::Ref<engine::GameObject> headFace;
     std::vector<engine::Ref<Weapon>> Weapons;
     std::vector<engine::Ref<Weapon>> Shields;

@@ -3,5 +3,8 @@
 #include "engine/core/Component.h"
 
 namespace Tarnwick {
-class VehicleController : public engine::Component {};
+class VehicleController : public engine::Component {
+public:
+    bool allowPetRelocation = false;
+};
 }  // namespace Tarnwick

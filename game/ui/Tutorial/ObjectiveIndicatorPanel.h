@@ -4,4 +4,8 @@
 #include "packages/ui/BaseUI.h"
 
 class ObjectiveIndicatorPanel : public Ostrel::UI::BaseUI {
+public:
+    // The campfire's start-up opens it; recording until the panel is built.
+    virtual void OpenIndicator() { ++openCalls; }
+    int openCalls = 0;
 };

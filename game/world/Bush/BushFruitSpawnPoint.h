@@ -3,16 +3,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/Item/Item.h"
+#include "game/world/Bush/IValid.h"
 
-class BushFruitSpawnPoint : public engine::Component {
+class BushScript;
+
+class BushFruitSpawnPoint : public engine::Component, public IValid {
 public:
-    // Frees the spot when `item` is the fruit it holds; any other item is ignored.
-    virtual void ReportFoodTaken(Item* item) {
-        if (!item || !fruit || fruit.get() != item) return;
-        fruit.Reset();
-        ++takenReports;
-    }
+    engine::Ref<Item> foodInThisSlot;
+    engine::Ref<BushScript> bushHoldingThisSpawnPoint;
 
-    engine::Ref<Item> fruit;
-    int takenReports = 0;
+    bool isValid() const override { return _isValid; }
+    void isValid(bool value) override { _isValid = value; }
+
+    // Records the fruit and marks the spot taken.
+    void SetFoodToThisSlot(Item* food);
+    // Frees the spot when `food` is the fruit it holds; any other item is ignored.
+    virtual void ReportFoodTaken(Item* food);
+
+private:
+    bool _isValid = true;
 };

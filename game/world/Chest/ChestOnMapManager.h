@@ -6,5 +6,7 @@ class ChestOnMapManager : public engine::Component {
 public:
     virtual void Init() { ++InitCalls; }
     int InitCalls = 0;
+    // The highest wall group whose chests may show; the campfire sets it to its level.
+    int maxWallGroupLv = 0;
 };
 

@@ -18,6 +18,9 @@ public:
     std::vector<Tarnwick::SoundType> attackAudio;
     bool randomizeAudioAttack = false;
     int attackPlays = 0;
+    // The campfire's hurt sound when it is fed; counted until the sound lists exist.
+    virtual void PlayTakeDamageAudio() { ++takeDamagePlays; }
+    int takeDamagePlays = 0;
 
     virtual void PlayAttackAudio() {
         ++attackPlays;

@@ -126,6 +126,20 @@ TEST_F(RenderDataTest, RegistryListsEnabledObjectsOnly) {
     EXPECT_TRUE(RenderRegistry::lights().empty());
 }
 
+TEST_F(RenderDataTest, InnerSpotAngleStaysInsideTheSpot) {
+    auto* light = GameObject::Create("Spot")->AddComponent<Light>();
+    light->SetType(LightType::Spot);
+    light->SetSpotAngle(90);
+    light->SetInnerSpotAngle(70);
+    EXPECT_FLOAT_EQ(light->innerSpotAngle(), 70);
+    light->SetSpotAngle(60);
+    EXPECT_FLOAT_EQ(light->innerSpotAngle(), 60) << "never wider than the spot";
+    light->SetSpotAngle(120);
+    EXPECT_FLOAT_EQ(light->innerSpotAngle(), 70) << "the authored value comes back";
+    light->SetInnerSpotAngle(-5);
+    EXPECT_FLOAT_EQ(light->innerSpotAngle(), 0);
+}
+
 TEST_F(RenderDataTest, LineRendererGuardsIndices) {
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetPositionCount(2);

@@ -46,6 +46,11 @@ struct RecEnemy : Enemy {
     void TakeDamage(float damage) override { plain.push_back(damage); }
 };
 
+struct RecTree : TreeScript {
+    std::vector<std::pair<GlobalItemID, bool>> hits;
+    void ReceiveDamage(GlobalItemID weapon, bool isPlayer) override { hits.emplace_back(weapon, isPlayer); }
+};
+
 // Counts the death and revive records on the bus while alive.
 struct LifeEvents {
     int died = 0;
@@ -151,12 +156,12 @@ protected:
         go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.8f, 1.6f, 0.8f));
         return go->AddComponent<RecEnemy>();
     }
-    TreeScript* MakeTree(const Vector3& at) {
+    RecTree* MakeTree(const Vector3& at) {
         GameObject* go = GameObject::Create("Tree");
         go->SetTag("Tree");
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(0.8f, 4, 0.8f));
-        return go->AddComponent<TreeScript>();
+        return go->AddComponent<RecTree>();
     }
     // The point in the middle of the hand box.
     Vector3 InReach() const { return player->transform()->position() + Vector3(0, 1, 1); }

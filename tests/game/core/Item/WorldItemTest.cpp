@@ -35,23 +35,23 @@ TEST_F(WorldItemTest, FuelWithoutRespawnerReturnsWithoutReport) {
     ASSERT_NE(log, nullptr);
     log->ItemReturnPool();
     EXPECT_FALSE(log->gameObject()->activeSelf());
-    EXPECT_TRUE(respawner->queue.empty());
+    EXPECT_TRUE(respawner->itemForRespawns.empty());
 }
 
 TEST_F(WorldItemTest, FuelThatCameFromTheRespawnerReportsEachTimeItIsTaken) {
     Fuel* log = NewLog(Vector3(1, 0, 1));
     log->itemRespawner = respawner;
     log->ItemReturnPool();
-    ASSERT_EQ(respawner->queue.size(), 1u);
-    EXPECT_EQ(respawner->queue.front().id, GlobalItemID::Log);
-    EXPECT_EQ(respawner->queue.front().position, Vector3(1, 1, 1));
+    ASSERT_EQ(respawner->itemForRespawns.size(), 1u);
+    EXPECT_EQ(respawner->itemForRespawns.front().ItemID, GlobalItemID::Log);
+    EXPECT_EQ(respawner->itemForRespawns.front().position, Vector3(1, 1, 1));
 
     // Spawned elsewhere, the same object keeps its respawner.
     Fuel* again = NewLog(Vector3(5, 0, 5));
     ASSERT_EQ(again, log);
     again->ItemReturnPool();
-    ASSERT_EQ(respawner->queue.size(), 2u);
-    EXPECT_EQ(respawner->queue.back().position, Vector3(5, 1, 5));
+    ASSERT_EQ(respawner->itemForRespawns.size(), 2u);
+    EXPECT_EQ(respawner->itemForRespawns.back().position, Vector3(5, 1, 5));
 }
 
 TEST_F(WorldItemTest, SwitchingOffAnAreaDoesNotCountAsTakingItsItems) {
@@ -65,23 +65,24 @@ TEST_F(WorldItemTest, SwitchingOffAnAreaDoesNotCountAsTakingItsItems) {
 
     area->SetActive(false);
     area->SetActive(true);
-    EXPECT_TRUE(respawner->queue.empty());
+    EXPECT_TRUE(respawner->itemForRespawns.empty());
 }
 
 TEST_F(WorldItemTest, FoodFromABushFreesItsSpotOnce) {
     auto* apple = dynamic_cast<Food*>(gm->objectPool.GetFood(FoodID::Apple, Vector3::zero()));
     ASSERT_NE(apple, nullptr);
     auto* spot = GameObject::Create("Spot")->AddComponent<BushFruitSpawnPoint>();
-    spot->fruit = apple;
+    spot->SetFoodToThisSlot(apple);
+    ASSERT_FALSE(spot->isValid());
     apple->SetBushSpawnPoint(spot);
     apple->itemRespawner = respawner;
 
     apple->ItemReturnPool();
     apple->ItemReturnPool();
-    EXPECT_EQ(spot->takenReports, 1);
+    EXPECT_TRUE(spot->isValid());
     EXPECT_EQ(apple->bushSpawnPointOf(), nullptr);
-    EXPECT_EQ(respawner->queue.size(), 1u);
-    EXPECT_EQ(respawner->queue.front().id, GlobalItemID::Apple);
+    EXPECT_EQ(respawner->itemForRespawns.size(), 1u);
+    EXPECT_EQ(respawner->itemForRespawns.front().ItemID, GlobalItemID::Apple);
 }
 
 TEST_F(WorldItemTest, EnablingAnItemHidesItsOutline) {

@@ -67,7 +67,7 @@ TEST_F(SceneHelpersTest, MapStartNamesWhatTheMapLacks) {
     map->itemRespawner = GameObject::Create("Respawner")->AddComponent<ItemRespawner>();
     map->Init();
     EXPECT_TRUE(logs.Contains(engine::LogType::Error, "[MapManager] the map has no campfire"));
-    EXPECT_TRUE(map->itemRespawner->started);
+    EXPECT_TRUE(map->itemRespawner->respawningInProgress);
 }
 
 }  // namespace

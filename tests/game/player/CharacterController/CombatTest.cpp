@@ -44,7 +44,7 @@ TEST_F(SwingTest, OneSwingThroughTheAnimatorAndTheHitBox) {
             e->IsHitAttack = c.knockedBack;
             enemies.push_back(e);
         }
-        TreeScript* tree = c.tree ? MakeTree(InReach()) : nullptr;
+        RecTree* tree = c.tree ? MakeTree(InReach()) : nullptr;
         controller->currItemRH = c.rightHand;
         stats->_damage = 12;
 
@@ -94,7 +94,7 @@ TEST_F(SwingTest, ABotsBoxUsesItsAxeWithoutThePlayersEffects) {
     EXPECT_FALSE(hitBox->IsOpen());
 
     engine::Object::DestroyImmediate(enemy->gameObject());
-    TreeScript* tree = MakeTree(InReach());
+    RecTree* tree = MakeTree(InReach());
     hitBox->TakeDamage();
     Step(3);
     ASSERT_EQ(tree->hits.size(), 1u);
@@ -274,7 +274,7 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
         controller->TakeDamage(10, EnemyID::Wolf);
         ASSERT_TRUE(action->_IsDie);
         clock->playerDie = true;  // what the clock's own listener records
-        campfire->burnResumed = false;
+        campfire->pauseFuelDrop = true;  // the fire's own listener paused its burn
         stick->gameObject()->SetActive(false);  // the die panel hides the look pad
         RunFor(1.1);
         Time::SetTimeScale(1);
@@ -288,7 +288,8 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
         EXPECT_EQ(events.revived, replay ? 1 : 0) << "only the replay raises the revive record";
         if (!replay) {
             EXPECT_FALSE(clock->playerDie);
-            EXPECT_TRUE(campfire->burnResumed) << "the revive resumes the fire it paused at death";
+            EXPECT_FALSE(campfire->pauseFuelDrop) << "the revive resumes the fire it paused at death";
+            EXPECT_TRUE(campfire->campfireFuelConsumeRoutine);
         }
     }
 }

@@ -1,0 +1,31 @@
+#include "game/core/Others/Outline.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+void Outline::Awake() {
+    fill_ = std::make_shared<engine::Material>("OutlineFill");
+    fill_->SetName("OutlineFill");
+    fill_->SetFloat("_OutlineWidth", OutlineWidth);
+    fill_->SetColor("_OutlineColor", OutlineColor);
+    for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) renderers_.emplace_back(r);
+}
+
+void Outline::OnEnable() { Apply(true); }
+void Outline::OnDisable() { Apply(false); }
+
+void Outline::Apply(bool on) {
+    if (!fill_ || on == applied_) return;
+    fill_->SetFloat("_OutlineWidth", OutlineWidth);
+    fill_->SetColor("_OutlineColor", OutlineColor);
+    for (const auto& ref : renderers_) {
+        engine::Renderer* r = ref.get();
+        if (!r) continue;
+        std::vector<std::shared_ptr<engine::Material>> mats = r->sharedMaterials();
+        std::erase(mats, fill_);
+        if (on) mats.push_back(fill_);
+        r->SetSharedMaterials(std::move(mats));
+    }
+    applied_ = on;
+}

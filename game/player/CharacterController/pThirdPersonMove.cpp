@@ -1,0 +1,74 @@
+#include "game/player/CharacterController/pThirdPersonMove.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/Joystick.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Managers/GameManager.h"
+
+namespace Tarnwick {
+
+void pThirdPersonMove::Awake() {
+    if (!_controller) _controller = GetComponent<engine::CharacterController>();
+    if (!_input) _input = GetComponent<engine::MovementInputs>();
+    if (GameManager* gm = GameManager::Instance()) _PlayerConfig = gm->data.alternateMoverConfig;
+}
+
+void pThirdPersonMove::MoveJoystick() {
+    if (!_moveStick)
+        for (engine::Joystick* stick : engine::Joystick::Active())
+            if (stick->gameObject()->name() == JOYSTICK_MOVE) {
+                _moveStick = stick;
+                break;
+            }
+    if (_input && _moveStick) _input->move = engine::Vector2(_moveStick->Horizontal(), _moveStick->Vertical());
+    Move();
+}
+
+void pThirdPersonMove::Move() {
+    // A scene that places this without its mover or input holder gets nothing moved.
+    if (!_input || !_controller) return;
+    const float dt = engine::Time::deltaTime();
+    const bool hasInput = _input->move.sqrMagnitude() >= 1e-10f;
+    const float target = hasInput ? _PlayerConfig.MoveSpeed : 0.0f;
+    const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
+    const float t = engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate);
+    const float before = _speed;
+    const float wanted = target * magnitude;
+    _speed = engine::Mathf::Round((_speed + (wanted - _speed) * t) * 1000.0f) / 1000.0f;
+    if (_speed == before && _speed != wanted && t > 0.0f) _speed = wanted;  // see the controller
+    engine::Transform* tr = transform();
+    if (hasInput) {
+        float camYaw = 0;
+        GameController* hub = GameController::Instance();
+        if (hub && hub->CameraController_ && hub->CameraController_->MainCamera_)
+            camYaw = hub->CameraController_->MainCamera_->transform()->eulerAngles().y;
+        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + camYaw;
+        const float yaw = engine::Mathf::SmoothDampAngle(tr->eulerAngles().y, _targetRotation, _rotationVelocity,
+                                                         _PlayerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
+        tr->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    }
+    const engine::Vector3 heading = engine::Quaternion::Euler(0, _targetRotation, 0) * engine::Vector3::forward();
+    _controller->Move(heading.normalized() * (_speed * dt) + engine::Vector3(0, _verticalVelocity * dt, 0));
+}
+
+void pThirdPersonMove::GetInput() {
+    if (!_input) return;
+    _input->move = engine::Vector2::zero();
+    if (engine::Input::GetKey(engine::KeyCode::A))
+        _input->move.x = -1;
+    else if (engine::Input::GetKey(engine::KeyCode::D))
+        _input->move.x = 1;
+    if (engine::Input::GetKey(engine::KeyCode::W))
+        _input->move.y = 1;
+    else if (engine::Input::GetKey(engine::KeyCode::S))
+        _input->move.y = -1;
+}
+
+}  // namespace Tarnwick
