@@ -13,6 +13,9 @@
 #include "game/player/CharacterController/PlayerAnimation.h"
 #include "game/player/CharacterController/PlayerTakeDamage.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
+#include "game/player/CharacterController/PlayerCraftHandle.h"
+#include "game/player/CharacterController/pThirdPersonController.h"
+#include "game/player/Skin/PlayerSkin.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/player/Item/Weapon/AmmoItem.h"
@@ -171,6 +174,20 @@ void ArmBody(GameObject* bodyRoot, engine::Transform* hand, Tarnwick::pThirdPers
     auto* events = bodyRoot->AddComponent<Tarnwick::PlayerAnimation>();
     events->playerTakeDamage = hitBox;
     events->actions = action;
+}
+
+void ArmPlayer(Tarnwick::pThirdPersonController* player) {
+    if (!player) return;
+    player->_craftHandle = player->gameObject()->AddComponent<PlayerCraftHandle>();
+    for (const auto& ref : player->_playerSkin) {
+        Tarnwick::PlayerSkin* skin = ref.get();
+        if (!skin) continue;
+        engine::Transform* hand = nullptr;
+        for (engine::Transform* t : skin->GetComponentsInChildren<engine::Transform>(true))
+            if (t->gameObject()->name() == "RightHand") hand = t;
+        if (hand) ArmBody(skin->gameObject(), hand, player->_pThirdPersonAction.get());
+        for (Gun* gun : skin->GetComponentsInChildren<Gun>(true)) SetUpGun(*gun, gun->weaponID);
+    }
 }
 
 void PlaceStarterGun(const engine::Vector3& campfire) {

@@ -16,6 +16,7 @@ struct RuntimeAnimatorController;
 }  // namespace engine
 namespace Tarnwick {
 class pThirdPersonAction;
+class pThirdPersonController;
 }
 
 namespace content {
@@ -36,6 +37,9 @@ void AuthorBullets(ObjectPool& pool);
 void AddCombatStates(engine::RuntimeAnimatorController& controller);
 // The hand's hit box under `hand` and the animation-event receiver on the body's root.
 void ArmBody(engine::GameObject* bodyRoot, engine::Transform* hand, Tarnwick::pThirdPersonAction* action);
+// The player's combat parts: every body's hit box and event receiver, the guns' muzzles, and the
+// crafting handle.
+void ArmPlayer(Tarnwick::pThirdPersonController* player);
 // A revolver and its ammunition on the ground beside the camp.
 void PlaceStarterGun(const engine::Vector3& campfire);
 

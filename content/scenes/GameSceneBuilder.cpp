@@ -170,6 +170,7 @@ void BuildGameScene(engine::Scene&) {
     AddDaylight();
     BuildPlayerHud(root);
     BuildPlayer(*hub, *map);
+    ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());

@@ -274,6 +274,7 @@ TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
         controller->TakeDamage(10, EnemyID::Wolf);
         ASSERT_TRUE(action->_IsDie);
         clock->playerDie = true;  // what the clock's own listener records
+        campfire->campfireExperience = 500;
         campfire->pauseFuelDrop = true;  // the fire's own listener paused its burn
         stick->gameObject()->SetActive(false);  // the die panel hides the look pad
         RunFor(1.1);
