@@ -5,9 +5,11 @@
 
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/Visuals.h"
+#include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -163,9 +165,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_boosterManager = Child<Hollowmere::BoosterManager>(h, "BoosterManager");
     hub->IceLand = Child<MapBoundary>(h, "IceLand");
 
-    GameObject* ui = GameObject::Create("UIRoot");
-    auto* root = ui->AddComponent<UIMainManager>();
-    root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
+    UIMainManager* root = BuildGameUI();
 
     AddDaylight();
     BuildPlayerHud(root);
@@ -175,6 +175,7 @@ void BuildGameScene(engine::Scene&) {
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildWeatherAndEvents(*hub);
     PlaceStarterGun(map->campfire);
 }
 

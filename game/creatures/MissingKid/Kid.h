@@ -1,11 +1,22 @@
 #pragma once
-// A lost child. Only what the player's sight reads; the child's own behaviour is built on it.
+// A lost child waiting in a guarded camp. Only what the player's rescue uses is here; its state
+// changes are recorded.
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/Others/Outline.h"
-#include "packages/core/TickableManager/TickableBehaviour.h"
+#include "game/core/ScriptData/KidType.h"
 
-class Kid : public Ostrel::Core::TickableBehaviour {
+struct KidFollowState {};
+
+class Kid : public engine::Component {
 public:
     bool _isRescued = false;
     engine::Ref<Outline> outLine;
+    KidType type = KidType::None;
+
+    template <class S>
+    void ChangeState() {
+        ++stateChanges;
+    }
+    int stateChanges = 0;
 };

@@ -14,5 +14,5 @@ public:
 
     // Throws one `id` from in front of the player onto the bench, which then extracts it.
     // The caller has already taken the unit from the inventory.
-    void DoExtractItem(GlobalItemID id);
+    virtual void DoExtractItem(GlobalItemID id);
 };

@@ -9,6 +9,7 @@
 #include "game/creatures/Boss/States/BossChasingState.h"
 #include "game/creatures/Boss/States/BossEscapeState.h"
 #include "game/creatures/Boss/States/BossLightScareState.h"
+#include "game/creatures/Boss/States/BossScareState.h"
 #include "game/creatures/Boss/States/BossStunState.h"
 #include "game/creatures/Enemy/MapBoundary.h"
 #include "game/world/Campfire/CampfireScript.h"
@@ -248,6 +249,58 @@ TEST_F(BossTest, AFlashlightFreezesTheWolfAtNightUntilItLetsGo) {
     clock->nightEventsStarted = false;
     beam->OnTriggerEnter(capsule);
     EXPECT_TRUE(wolf->states().IsCurrent<BossChasingState>()) << "by day the beam does nothing";
+}
+
+TEST_F(BossTest, TheBurningFireStunsTheWolfOnceAndHoldsItOffUntilItLeaves) {
+    Step();
+    Boss_* wolf = controller_->boss.get();
+    auto* zoneObject = GameObject::Create("FireZone", fire->transform());
+    zoneObject->SetTag("Campfire");
+    auto* zone = zoneObject->AddComponent<engine::SphereCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetRadius(6);
+    // The core of the fire: stunned once, gone 2 s later (real time).
+    wolf->_agent->Warp(Vector3(0, 0, 4));
+    Step();
+    wolf->OnTriggerStay(zone);
+    EXPECT_TRUE(wolf->inSideCF);
+    EXPECT_TRUE(wolf->scare);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossStunState>());
+    EXPECT_TRUE(wolf->IsStunned);
+    RunFor(2.1);
+    EXPECT_EQ(wolf->currentState, EnemyState::Escape);
+    wolf->OnTriggerStay(zone);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossEscapeState>()) << "stunned once a life";
+    wolf->transform()->SetPosition(Vector3(0, 0, 5.9f));
+    wolf->OnTriggerStay(zone);
+    EXPECT_FALSE(wolf->inSideCF) << "beyond 90 % of the radius";
+    // With the player inside, an arrival at the burning fire pushes it out and scares it.
+    controller_->BossReturn();
+    controller_->spawnedInthisNight = false;
+    controller_->SetTarget();
+    Step();
+    ASSERT_EQ(controller_->boss.get(), wolf);
+    fire->playerChecker = true;
+    wolf->_agent->Warp(Vector3(0, 0, 5.5f));
+    Step();
+    wolf->OnTriggerEnter(zone);
+    EXPECT_GT(wolf->transform()->position().z, 5.7f);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossScareState>());
+    RunFor(9.9);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossScareState>());
+    RunFor(0.2);
+    EXPECT_EQ(wolf->currentState, EnemyState::Escape);
+    // A fire that goes out ends the scare: the hunt goes on.
+    controller_->BossReturn();
+    controller_->spawnedInthisNight = false;
+    controller_->SetTarget();
+    Step();
+    wolf->ChangeState<BossScareState>();
+    fire->campfireExperience = 0;
+    Step();
+    EXPECT_TRUE(wolf->states().IsCurrent<BossChasingState>());
+    wolf->OnTriggerEnter(zone);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossChasingState>()) << "a dead fire holds nothing off";
 }
 
 TEST(MapBoundaryTest, InsideAndClosestPointsOnTheBoxes) {

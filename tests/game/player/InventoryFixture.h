@@ -23,7 +23,12 @@ struct CountingHud : InGamePanel {
         ++activateButtonCalls;
         InGamePanel::ActivateButton();
     }
+    void PlayUpgradeEffect() override {
+        ++upgradeEffectCalls;
+        InGamePanel::PlayUpgradeEffect();
+    }
     int activateButtonCalls = 0;
+    int upgradeEffectCalls = 0;
 };
 
 using Item_ = Tarnwick::InventoryItem;
