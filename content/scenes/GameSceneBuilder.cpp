@@ -8,6 +8,7 @@
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
@@ -62,6 +63,7 @@ void BuildAudio() {
     audio->_rainSound = source("Rain", sound);
     audio->_rainSound->SetLoop(true);
     audio->_rainSound->SetMute(true);
+    AuthorSounds(*audio);
 }
 
 void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
