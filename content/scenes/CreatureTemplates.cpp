@@ -220,10 +220,10 @@ GameObject* BuildCreature(const Kind& k) {
         model->AddComponent<BowEnemyAction>()->_bowEnemyBehaviour = e;
     }
     if (k.style != Style::Harmless) {
-        auto* sight = SensorChild<engine::SphereCollider>(go->transform(), "Sight", kCreatureLayer);
-        sight->SetRadius(std::max(14.0f, range + 4));
+        auto* sight = SensorChild<engine::SphereCollider>(go->transform(), "Sight", kCreatureSenseLayer);
+        sight->SetRadius(std::max(10.0f, range + 4));
         sight->gameObject()->AddComponent<EnemySight>()->enemy = e;
-        auto* reach = SensorChild<engine::SphereCollider>(go->transform(), "AtkRange", kCreatureLayer);
+        auto* reach = SensorChild<engine::SphereCollider>(go->transform(), "AtkRange", kCreatureSenseLayer);
         reach->SetRadius(range);
         auto* atk = reach->gameObject()->AddComponent<EnemyAttackRange>();
         atk->enemy = e;
@@ -270,7 +270,7 @@ GameObject* BuildCreature(const Kind& k) {
         c->transform()->SetLocalPosition(Vector3(0, h * 0.6f, r + 0.2f));
         alien->shootPoint = p->transform();
         alien->CenterPoint = c->transform();
-        alien->playerLayer = 1 << 0;  // the player stands on the default layer
+        alien->playerLayer = 1 << Tarnwick::pThirdPersonController::kPlayerLayer;
         alien->laserBeamPrefab = Once("LaserBeam", [] {
             GameObject* beam = GameObject::Create("LaserBeam");
             auto* line = beam->AddComponent<engine::LineRenderer>();
@@ -304,11 +304,14 @@ GameObject* BuildBolt() {
 void NameLayers() {
     engine::LayerMask::SetLayerName(kCreatureLayer, "Creature");
     engine::LayerMask::SetLayerName(kZoneLayer, "Zone");
-    // Creatures, zones and sensors only need to meet the player, the fire and the ground.
-    const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
+    engine::LayerMask::SetLayerName(kCreatureSenseLayer, "CreatureSense");
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Tarnwick::pThirdPersonController::kPlayerLayer)
+            engine::Physics::IgnoreLayerCollision(kCreatureSenseLayer, layer);
+    // Creatures need not meet each other, nor the zones' own spheres (which only watch the player).
+    // "Ignore Raycast" stays open to them: the fire's zone may live there.
     engine::Physics::IgnoreLayerCollision(kCreatureLayer, kCreatureLayer);
     engine::Physics::IgnoreLayerCollision(kZoneLayer, kCreatureLayer);
-    if (ignoreRaycast >= 0) engine::Physics::IgnoreLayerCollision(ignoreRaycast, kCreatureLayer);
 }
 
 // The ground as walkable triangles and the trees as blockers, from the map placements.
@@ -447,7 +450,20 @@ void BuildCreatures(Tarnwick::GameController& hub) {
         engine::EngineLog::Error(error);
         data = CreatureMapData{};
     }
-    if (auto* ground = hub._mapManager ? hub._mapManager->mapGround.get() : nullptr) ground->gameObject()->SetTag("Ground");
+    // The zones' sensors sit on "Ignore Raycast" and watch only the player; creatures skip that
+    // layer unless the fire's own triggers (which the boss must meet) live there too.
+    const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
+    bool fireOnIgnoreRaycast = false;
+    if (CampfireScript* fire = hub.Campfire())
+        for (engine::Collider* c : fire->GetComponentsInChildren<engine::Collider>(true))
+            fireOnIgnoreRaycast |= c->CompareTag("Campfire") && c->gameObject()->layer() == ignoreRaycast;
+    if (ignoreRaycast >= 0)
+        engine::Physics::IgnoreLayerCollision(ignoreRaycast, kCreatureLayer, !fireOnIgnoreRaycast);
+    if (auto* ground = hub._mapManager ? hub._mapManager->mapGround.get() : nullptr) {
+        ground->gameObject()->SetTag("Ground");
+        // The agents carry the creatures; their bodies need not touch the ground.
+        engine::Physics::IgnoreLayerCollision(kCreatureLayer, ground->gameObject()->layer());
+    }
     BuildNavMesh(*map);
     BuildZones(hub, *data);
     BuildSnowLand(hub, *data);
