@@ -7,6 +7,7 @@
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/QuickBarBuilder.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
@@ -168,6 +169,7 @@ void BuildGameScene(engine::Scene&) {
 
     AddDaylight();
     BuildPlayerHud(root);
+    BuildQuickBar(root);
     BuildPlayer(*hub, *map);
     BuildCameraRig(*hub);
     BuildMap(*hub, *map);

@@ -130,8 +130,12 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     std::string error;
     auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(Count<Item>(), static_cast<int>(map->items.size()));
-    for (Item* item : engine::FindObjectsOfType<Item>()) EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
+    // The items lying on the map; the weapon models in the player's hands are items too.
+    std::vector<Item*> placed;
+    for (Item* item : engine::FindObjectsOfType<Item>())
+        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true)) placed.push_back(item);
+    EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(map->items.size()));
+    for (Item* item : placed) EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
     EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->trees.size()));
 }
 
