@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
 #include "engine/audio/AudioMixer.h"
@@ -62,6 +64,7 @@ void BuildAudio() {
     audio->_rainSound = source("Rain", sound);
     audio->_rainSound->SetLoop(true);
     audio->_rainSound->SetMute(true);
+    AuthorSounds(*audio);
 }
 
 void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
@@ -171,11 +174,13 @@ void BuildGameScene(engine::Scene&) {
     BuildPlayerHud(root);
     BuildQuickBar(root);
     BuildPlayer(*hub, *map);
+    ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub);
+    PlaceStarterGun(map->campfire);
 }
 
 }  // namespace content
