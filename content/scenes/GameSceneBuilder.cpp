@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
@@ -171,11 +172,13 @@ void BuildGameScene(engine::Scene&) {
     AddDaylight();
     BuildPlayerHud(root);
     BuildPlayer(*hub, *map);
+    ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub);
+    PlaceStarterGun(map->campfire);
 }
 
 }  // namespace content
