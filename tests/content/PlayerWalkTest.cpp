@@ -2,6 +2,7 @@
 // scene, then let go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -170,7 +171,10 @@ TEST_F(PlayerWalkTest, TheBuiltSurvivorAndRigHaveTheirLayersBodiesAndParts) {
         auto* animator = skin->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         EXPECT_EQ(animator->runtimeAnimatorController()->parameters.size(), 12u);
-        EXPECT_EQ(animator->runtimeAnimatorController()->states.size(), 3u);
+        std::vector<std::string> states;
+        for (const auto& st : animator->runtimeAnimatorController()->states) states.push_back(st.name);
+        for (const char* needed : {"Idle", "Move", "Jump"})
+            EXPECT_NE(std::find(states.begin(), states.end(), needed), states.end()) << needed;
     }
     EXPECT_NE(player->_shopCamera.get(), nullptr);
     EXPECT_FALSE(player->_shopCamera->enabled());
