@@ -63,8 +63,9 @@ void AudioSystem::Mix(float* out, int frames) {
     if (paused) return;
     const int rate = output_ ? output_->sampleRate() : kSampleRate;
     // Copy: sources do not change during a mix, but keep the loop safe anyway.
-    const std::vector<AudioSource*> sources = sources_;
-    for (AudioSource* s : sources) {
+    auto sources = sourceCopy_.Take();
+    sources->assign(sources_.begin(), sources_.end());
+    for (AudioSource* s : *sources) {
         float l = 0.0f, r = 0.0f;
         Gains(*s, l, r);
         s->Render(out, frames, rate, l, r);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
+#include "engine/core/ScratchBuffer.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ private:
     Application::HookId hook_ = 0;
     std::unique_ptr<AudioOutput> output_;
     std::vector<AudioSource*> sources_;
+    ScratchBuffer<AudioSource*> sourceCopy_;  // the mix's copy, reused
     std::vector<AudioListener*> listeners_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct Item {
 };
 std::mutex g_mutex;
 std::vector<Item> g_items;
-std::vector<Item> g_due;
+ScratchBuffer<Item> g_due;  // reused: a steady frame drains without allocating
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {
@@ -42,25 +43,28 @@ std::size_t MainThread::PendingCount() {
 }
 
 void MainThread::Drain(double unscaledTime, long long frame) {
+    auto due = g_due.Take();
     {
         std::lock_guard lock(g_mutex);
         if (g_items.empty()) return;
-        std::vector<Item> keep;
+        // What stays is packed to the front in its order; what is due moves out in its order.
+        std::size_t kept = 0;
         for (auto& it : g_items) {
-            bool due;
+            bool isDue;
             if (it.time >= 0)
-                due = unscaledTime + 1e-9 >= it.time;
+                isDue = unscaledTime + 1e-9 >= it.time;
             else if (it.framesLeft > 0)
-                due = --it.framesLeft == 0;
+                isDue = --it.framesLeft == 0;
             else
-                due = true;
-            (due ? g_due : keep).push_back(std::move(it));
+                isDue = true;
+            if (isDue)
+                due->push_back(std::move(it));
+            else if (&g_items[kept++] != &it)
+                g_items[kept - 1] = std::move(it);
         }
-        g_items.swap(keep);
+        g_items.erase(g_items.begin() + static_cast<std::ptrdiff_t>(kept), g_items.end());
     }
-    std::vector<Item> due;
-    due.swap(g_due);
-    for (auto& it : due) {
+    for (auto& it : *due) {
         try {
             it.fn();
         } catch (...) {

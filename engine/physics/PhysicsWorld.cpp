@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -663,7 +664,8 @@ void WorldImpl::SyncOut() {
 }
 
 void WorldImpl::CollectTriggers() {
-    std::vector<TriggerPair> now;
+    std::vector<TriggerPair>& now = triggersNow;
+    now.clear();
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -703,7 +705,9 @@ void WorldImpl::CollectTriggers() {
 }
 
 void WorldImpl::CollectCollisions() {
-    std::vector<ContactPair> now;
+    std::vector<ContactPair>& now = contactsNow;
+    now.clear();
+    pointsNow.clear();
     auto colliderFor = [](ProxyBase* p, int index) -> ColliderProxy* {
         if (p->kind == ProxyBase::Kind::Collider) return static_cast<ColliderProxy*>(p);
         auto* b = static_cast<BodyProxy*>(p);
@@ -741,11 +745,11 @@ void WorldImpl::CollectCollisions() {
             std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
             auto it = std::find_if(now.begin(), now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
             if (it == now.end()) {
-                now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), {}, rel});
+                now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), rel, now.size()});
                 it = now.end() - 1;
             }
             Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
-            it->points.push_back({point, normal, static_cast<float>(pt.getDistance()), it->ca, it->cb});
+            pointsNow.push_back({it->found, {point, normal, static_cast<float>(pt.getDistance()), it->ca, it->cb}});
         }
     }
     auto less = [](const ContactPair& x, const ContactPair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
@@ -754,7 +758,10 @@ void WorldImpl::CollectCollisions() {
     const auto& old = contactPairs;
     while (i < now.size() || j < old.size()) {
         if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
-            events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, now[i].points, now[i].relativeVelocity});
+            std::vector<ContactPoint> points;
+            for (const PairPoint& p : pointsNow)
+                if (p.pair == now[i].found) points.push_back(p.point);
+            events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, std::move(points), now[i].relativeVelocity});
             ++i;
         } else if (i == now.size() || less(old[j], now[i])) {
             events.push_back({EventKind::CollisionExit, old[j].ca, old[j].cb, {}, old[j].relativeVelocity});
@@ -778,14 +785,15 @@ void TargetsOf(Collider* c, GameObject* out[2]) {
     if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != out[0]) out[1] = rb->gameObject();
 }
 
+ScratchBuffer<Ref<Component>> g_deliverTo;
+
 template <class Fn>
 void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, Fn&& fn) {
     if (!target) return;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(target->components().size());
+    auto comps = g_deliverTo.Take();
     for (const auto& c : target->components())
-        if (!c->IsDestroyed()) comps.emplace_back(c.get());
-    for (auto& r : comps) {
+        if (!c->IsDestroyed()) comps->emplace_back(c.get());
+    for (auto& r : *comps) {
         Component* c = r.get();
         if (!c || c->IsDying() || !c->awoken() || !other) continue;
         try {
@@ -800,7 +808,9 @@ void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, 
 
 void WorldImpl::Dispatch() {
     if (events.empty()) return;
-    std::vector<Event> batch;
+    // The two buffers take turns: the events of this step are run from one while callbacks fill the other.
+    std::vector<Event> batch = std::move(eventsSpare);
+    batch.clear();
     batch.swap(events);
     for (Event& e : batch) {
         Collider* a = e.a.get();
@@ -839,6 +849,8 @@ void WorldImpl::Dispatch() {
             case EventKind::CollisionExit: collision("OnCollisionExit", &Component::OnCollisionExit, false); break;
         }
     }
+    batch.clear();
+    eventsSpare = std::move(batch);
 }
 
 }  // namespace detail

@@ -20,13 +20,15 @@ RenderWorld* RenderWorld::Current() {
 
 void RenderWorld::Simulate() {
     // Copies: a system's callbacks may enable or disable others.
-    const auto systems = RenderRegistry::particleSystems();
-    for (ParticleSystem* ps : systems)
+    auto systems = particleCopy_.Take();
+    systems->assign(RenderRegistry::particleSystems().begin(), RenderRegistry::particleSystems().end());
+    for (ParticleSystem* ps : *systems)
         if (std::find(RenderRegistry::particleSystems().begin(), RenderRegistry::particleSystems().end(), ps) !=
             RenderRegistry::particleSystems().end())
             ps->Simulate(ps->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-    const auto trails = RenderRegistry::trails();
-    for (TrailRenderer* t : trails) t->Advance(Time::timeAsDouble());
+    auto trails = trailCopy_.Take();
+    trails->assign(RenderRegistry::trails().begin(), RenderRegistry::trails().end());
+    for (TrailRenderer* t : *trails) t->Advance(Time::timeAsDouble());
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/core/Application.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
+
+class ParticleSystem;
+class TrailRenderer;
 
 // Per-application render state (screen, render settings) and the simulation of particles and
 // trails, which runs in Phase::Render before other render hooks (order -500) with scaled time,
@@ -26,6 +30,8 @@ private:
     void Simulate();
     Application& app_;
     Application::HookId hook_ = 0;
+    ScratchBuffer<ParticleSystem*> particleCopy_;
+    ScratchBuffer<TrailRenderer*> trailCopy_;
 };
 
 }  // namespace engine

@@ -46,13 +46,11 @@ void RectTransform::Sync() {
     transform()->SetLocalPosition(p);
 }
 
+// The root first, then down to this one.
 void RectTransform::SyncChain() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (Canvas* c = (*it)->GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateRootRect();
-        (*it)->Sync();
-    }
+    if (RectTransform* parent = parentRect()) parent->SyncChain();
+    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateRootRect();
+    Sync();
 }
 
 void RectTransform::SyncSubtree() {

@@ -53,8 +53,9 @@ void UiSystem::UpdateCanvases() {
     masks_.clear();
     batchOrders_.clear();
     // Copy: layout code may enable or disable canvases.
-    const std::vector<Canvas*> canvases = Canvas::allCanvases();
-    for (Canvas* c : canvases) {
+    auto canvases = canvasCopy_.Take();
+    canvases->assign(Canvas::allCanvases().begin(), Canvas::allCanvases().end());
+    for (Canvas* c : *canvases) {
         if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
         c->UpdateRootRect();
         if (auto* rt = c->GetComponent<RectTransform>()) {
@@ -70,11 +71,31 @@ void UiSystem::UpdateCanvases() {
         batchOrders_.push_back(c->sortingOrder());
         Walk(c->gameObject(), s);
     }
-    // Canvases by sorting order; equal orders keep the order they were found in.
-    std::stable_sort(items_.begin(), items_.end(), [this](const UiDrawItem& a, const UiDrawItem& b) {
-        const int oa = batchOrders_[static_cast<std::size_t>(a.batch)], ob = batchOrders_[static_cast<std::size_t>(b.batch)];
-        return oa != ob ? oa < ob : a.batch < b.batch;
+    SortByBatch();
+}
+
+// Canvases by sorting order; equal orders keep the order they were found in. A counting sort
+// over the batches: stable, and it needs no temporary buffer of its own.
+void UiSystem::SortByBatch() {
+    const std::size_t batches = batchOrders_.size();
+    batchRank_.resize(batches);
+    for (std::size_t b = 0; b < batches; ++b) batchRank_[b] = static_cast<int>(b);
+    std::sort(batchRank_.begin(), batchRank_.end(), [this](int a, int b) {
+        const int oa = batchOrders_[static_cast<std::size_t>(a)], ob = batchOrders_[static_cast<std::size_t>(b)];
+        return oa != ob ? oa < ob : a < b;
     });
+    // batchRank_[k] is the k-th batch; batchStart_[batch] becomes where its items go.
+    batchStart_.assign(batches + 1, 0);
+    for (const UiDrawItem& item : items_) ++batchStart_[static_cast<std::size_t>(item.batch)];
+    int at = 0;
+    for (int b : batchRank_) {
+        const int count = batchStart_[static_cast<std::size_t>(b)];
+        batchStart_[static_cast<std::size_t>(b)] = at;
+        at += count;
+    }
+    sorted_.resize(items_.size());
+    for (const UiDrawItem& item : items_) sorted_[static_cast<std::size_t>(batchStart_[static_cast<std::size_t>(item.batch)]++)] = item;
+    items_.swap(sorted_);
 }
 
 void UiSystem::Walk(GameObject* go, WalkState s) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -66,6 +67,11 @@ private:
     std::vector<UiDrawItem> items_;
     std::vector<UiMask> masks_;
     std::vector<int> batchOrders_;
+    // Reused from frame to frame.
+    std::vector<UiDrawItem> sorted_;
+    std::vector<int> batchRank_, batchStart_;
+    ScratchBuffer<Canvas*> canvasCopy_;
+    void SortByBatch();
 };
 
 }  // namespace engine

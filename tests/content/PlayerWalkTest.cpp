@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "content/scenes/ContentScenes.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/services/RemoteConfigSdk.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -148,6 +150,43 @@ TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoSto
     const Vector3 stopped = player->transform()->position();
     Step(30);
     EXPECT_EQ(player->transform()->position(), stopped);
+}
+
+// Whole frames of the game scene once warm: engine, packages and game code together, standing
+// and then walking. The reachability probe asks the machine once a second, so it is asked afresh
+// before each measured frame instead of landing inside one.
+TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
+    app.LoadSceneNow(0);
+    ASSERT_TRUE(RunToGameScene());
+    RunFor(10.0);
+    engine::Joystick* stick = nullptr;
+    for (engine::Joystick* j : engine::Joystick::Active())
+        if (j->gameObject()->name() == "Move") stick = j;
+    ASSERT_NE(stick, nullptr);
+    auto allocationsPerFrame = [&] {
+        std::vector<long> counts;
+        counts.reserve(30);
+        for (int i = 0; i < 30; ++i) {
+            engine::NetworkReachability::SetInterfaceSource(nullptr);  // drops the cached answer
+            engine::NetworkReachability::IsReachable();
+            const long before = g_allocations.load();
+            Step();
+            counts.push_back(g_allocations.load() - before);
+        }
+        return counts;
+    };
+    const std::vector<long> none(30, 0);
+    Step(30);
+    EXPECT_EQ(allocationsPerFrame(), none) << "standing";
+
+    const Vector2 centre = ScreenCentre(stick->background());
+    engine::InputInjector::TouchBegin(0, centre);
+    Step();
+    engine::InputInjector::TouchMove(0, centre + Vector2(0, 200));
+    Step(60);
+    ASSERT_TRUE(Tarnwick::GameController::Instance()->_pThirdPersonController->_pThirdPersonAction->_IsMove);
+    EXPECT_EQ(allocationsPerFrame(), none) << "walking";
+    engine::InputInjector::TouchEnd(0);
 }
 
 TEST_F(PlayerWalkTest, TheBuiltSurvivorAndRigHaveTheirLayersBodiesAndParts) {

@@ -84,8 +84,13 @@ struct WorldImpl {
     struct ContactPair {
         std::uint64_t a = 0, b = 0;
         Ref<Collider> ca, cb;
-        std::vector<ContactPoint> points;  // normals point from b towards a
-        Vector3 relativeVelocity;          // a's velocity minus b's
+        Vector3 relativeVelocity;  // a's velocity minus b's
+        std::size_t found = 0;     // its place in the step's list before sorting: its points carry it
+    };
+    // A contact point of the step, normal from b towards a, with the pair it belongs to.
+    struct PairPoint {
+        std::size_t pair = 0;
+        ContactPoint point;
     };
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
@@ -97,6 +102,11 @@ struct WorldImpl {
     std::vector<TriggerPair> triggerPairs;
     std::vector<ContactPair> contactPairs;
     std::vector<Event> events;
+    // Reused from step to step, so a steady step allocates nothing.
+    std::vector<TriggerPair> triggersNow;
+    std::vector<ContactPair> contactsNow;
+    std::vector<PairPoint> pointsNow;
+    std::vector<Event> eventsSpare;
     // Trigger pairs answered without a Bullet manifold at the last step (sphere against mesh or terrain).
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> quickOverlaps;
 

@@ -46,6 +46,30 @@ TEST_F(ServicesTest, MainThreadQueueRunsOnLaterFrames) {
     EXPECT_EQ(order.back(), "second");
 }
 
+// Waiting callbacks keep their order around ones that ran; a callback may post or drain the
+// queue itself without losing the ones still to run in the outer drain.
+TEST_F(ServicesTest, MainThreadQueueKeepsOrderThroughPostsAndNestedDrains) {
+    std::vector<std::string> order;
+    MainThread::PostAfterFrames(2, [&] { order.push_back("a"); });
+    MainThread::Post([&] { order.push_back("now"); });
+    MainThread::PostAfterFrames(2, [&] { order.push_back("c"); });
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"now"}));
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"now", "a", "c"}));
+
+    order.clear();
+    MainThread::Post([&] {
+        order.push_back("outer1");
+        MainThread::Post([&] { order.push_back("posted"); });
+        MainThread::Drain(Time::unscaledTimeAsDouble(), 0);  // runs "posted" at once
+    });
+    MainThread::Post([&] { order.push_back("outer2"); });
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"outer1", "posted", "outer2"}));
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
 TEST_F(ServicesTest, LogSwitchLevelAndTags) {
     Debug::SetLogEnabled(false);
     Debug::Log("hidden");

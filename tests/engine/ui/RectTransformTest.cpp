@@ -147,6 +147,32 @@ TEST_F(RectTransformTest, CanvasGroupAlphaMultipliesThroughTheTree) {
     EXPECT_EQ(list[3].graphic.get(), last);
 }
 
+// Canvases draw by sorting order; equal orders keep the order they were found in, and a nested
+// canvas with its own order leaves its parent's items around it in one batch.
+TEST_F(RectTransformTest, DrawListRunsCanvasesBySortingOrderKeepingTiesInOrder) {
+    Canvas* a = MakeCanvas("A", 5);
+    Image* a1 = MakeImage(a, "a1", {0, 0}, {10, 10});
+    Canvas* nested = MakeCanvas("N", -1, a->transform());
+    Image* n1 = MakeImage(nested, "n1", {0, 0}, {10, 10});
+    Image* a2 = MakeImage(a, "a2", {0, 0}, {10, 10});
+    Canvas* b = MakeCanvas("B", 0);
+    Image* b1 = MakeImage(b, "b1", {0, 0}, {10, 10});
+    Image* b2 = MakeImage(b, "b2", {0, 0}, {10, 10});
+    Canvas* c = MakeCanvas("C", 5);
+    Image* c1 = MakeImage(c, "c1", {0, 0}, {10, 10});
+    auto order = [] {
+        std::vector<const Graphic*> out;
+        for (const UiDrawItem& it : UiSystem::Current()->drawList()) out.push_back(it.graphic.get());
+        return out;
+    };
+    Step();
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{n1, b1, b2, a1, a2, c1}));
+    c->SetSortingOrder(-2);
+    nested->SetSortingOrder(5);
+    Step();
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{c1, b1, b2, a1, a2, n1}));
+}
+
 TEST_F(RectTransformTest, TransformWritesAndReparentingKeepTheirMeaning) {
     Canvas* canvas = MakeCanvas();
     RectTransform* corner = MakeRect(canvas, "Corner", {0, 0}, {300, 200});
