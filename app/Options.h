@@ -9,6 +9,7 @@ struct Options {
     bool realtime = false;
     bool log = false;
     bool help = false;
+    bool offline = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
     float dt = 1.0f / 60.0f;

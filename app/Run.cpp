@@ -17,6 +17,7 @@
 #ifdef GAME_HAS_DESKTOP
 #include "engine/desktop/DesktopHost.h"
 #endif
+#include "engine/services/NetworkReachability.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
@@ -29,6 +30,7 @@ extern "C" void OnSignal(int) { g_stop = true; }
 int RunGame(const Options& o) {
     using namespace engine;
     if (o.log) Debug::SetForceEnabled(true);
+    if (o.offline) NetworkReachability::SetForcedOffline(true);
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!Paths::EnsureDataDir()) return 1;
     std::string lockError;
@@ -75,6 +77,16 @@ int RunGame(const Options& o) {
 #endif
     content::RegisterScenes();
     app.LoadSceneNow(0);
+    if (app.exitCode() != 0) {
+        // A start that cannot go on says why, in the window too, and fails.
+        std::fprintf(stderr, "game: %s\n", app.exitMessage().c_str());
+#ifdef GAME_HAS_DESKTOP
+        if (!o.headless && o.screenshot.empty()) DesktopHost::ShowError(host.window(), "Emberwood cannot start", app.exitMessage());
+#endif
+        app.Shutdown();
+        PlayerPrefs::SetStore(nullptr);
+        return app.exitCode();
+    }
 
     auto start = std::chrono::steady_clock::now();
     double unscaled = 0;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/Visuals.h"
+#include "content/scenes/WeatherEventsBuilder.h"
 #include "content/scenes/WorldBuilder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -104,9 +106,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_boosterManager = Child<Hollowmere::BoosterManager>(h, "BoosterManager");
     hub->IceLand = Child<MapBoundary>(h, "IceLand");
 
-    GameObject* ui = GameObject::Create("UIRoot");
-    auto* root = ui->AddComponent<UIMainManager>();
-    root->inGamePanel = Child<InGamePanel>(ui->transform(), "InGamePanel");
+    UIMainManager* root = BuildGameUI();
 
     AddDaylight();
     BuildPlayerHud(root);
@@ -115,6 +115,7 @@ void BuildGameScene(engine::Scene&) {
     BuildWorld(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildWeatherAndEvents(*hub);
 }
 
 }  // namespace content

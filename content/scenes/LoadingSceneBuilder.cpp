@@ -36,7 +36,7 @@ void BuildLoadingScene(engine::Scene&) {
     if (!GameDataLoader::LoadAll(engine::Paths::ContentDir() / "data", data, error)) {
         // A run on broken data would fail later on a missing row; it does not start.
         engine::EngineLog::Error("the game data cannot be loaded: " + error);
-        if (auto* app = engine::Application::Current()) app->Quit();
+        if (auto* app = engine::Application::Current()) app->QuitWithError(3, "The game data cannot be loaded:\n" + error);
         return;
     }
 

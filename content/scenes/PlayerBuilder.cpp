@@ -10,7 +10,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/KeyBindings.h"
 #include "engine/input/MovementInputs.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,25 +57,6 @@ namespace {
 constexpr int kPlayerLayer = Tarnwick::pThirdPersonController::kPlayerLayer;
 constexpr std::uint32_t kCameraObstacles = (1u << 0) | (1u << 3);
 constexpr int kIgnoreRaycastLayer = 2;
-
-// The Space key jumps while the survivor is on foot; unbound with the player.
-class JumpKey : public engine::Component {
-public:
-    void OnEnable() override {
-        engine::Ref<Tarnwick::pThirdPersonController> player = GetComponent<Tarnwick::pThirdPersonController>();
-        id_ = engine::KeyBindings::Bind(engine::KeyCode::Space, "Jump", [player] {
-            Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
-            if (player && !(hub && hub->_vehicleController)) player->OnJump();
-        });
-    }
-    void OnDisable() override {
-        if (id_) engine::KeyBindings::Unbind(id_);
-        id_ = 0;
-    }
-
-private:
-    int id_ = 0;
-};
 
 Color ColorOfName(const std::string& name, float saturation, float value) {
     const std::size_t h = std::hash<std::string>{}(name);
@@ -308,7 +288,6 @@ void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
     auto* inventory = go->AddComponent<PlayerInventory>();
     player->_playerInventory = inventory;
     hub._playerInventory = inventory;
-    go->AddComponent<JumpKey>();
 
     auto point = [&](const char* name, const Vector3& at) {
         GameObject* p = GameObject::Create(name, t);

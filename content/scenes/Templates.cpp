@@ -25,6 +25,7 @@ using engine::Prefab;
 using engine::Vector3;
 
 constexpr int kItemLayer = 11;  // items: seen by the sight, not by the ground probe or the camera
+const engine::Vector3 kItemBody(0.5f, 0.5f, 0.5f);
 
 const Prefab* Once(const std::string& name, Prefab::Builder builder) {
     // Re-registering would free the template the pool already holds.
@@ -41,7 +42,9 @@ const Prefab* ItemTemplate(const std::string& name, ItemType type, Setup setup) 
         go->SetTag("Item");
         T* item = go->AddComponent<T>();
         item->itemType = type;
-        item->coll = go->AddComponent<engine::BoxCollider>();
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize(kItemBody);  // the body's own size, so that a resting item's body is on the ground
+        item->coll = box;
         item->itemRb = go->AddComponent<engine::Rigidbody>();
         auto* outline = go->AddComponent<Outline>();
         outline->OutlineWidth = 10;
@@ -51,7 +54,7 @@ const Prefab* ItemTemplate(const std::string& name, ItemType type, Setup setup) 
         const engine::Color tint = type == ItemType::Food ? engine::Color(0.85f, 0.2f, 0.2f)
                                    : type == ItemType::Fuel ? engine::Color(0.5f, 0.32f, 0.16f)
                                                             : engine::Color(0.75f, 0.75f, 0.8f);
-        AddBody(go->transform(), "Body", engine::PrimitiveType::Cube, engine::Vector3::zero(), engine::Vector3(0.5f, 0.5f, 0.5f), tint);
+        AddBody(go->transform(), "Body", engine::PrimitiveType::Cube, engine::Vector3::zero(), kItemBody, tint);
         return go;
     });
 }

@@ -287,6 +287,12 @@ void Application::Quit() {
     BroadcastAll([](Component* c) { Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); }); });
 }
 
+void Application::QuitWithError(int code, std::string message) {
+    exitCode_ = code != 0 ? code : 1;
+    exitMessage_ = std::move(message);
+    Quit();
+}
+
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

@@ -71,6 +71,10 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     bool isQuitting() const { return quitting_; }
+    // Quits as a failed run: the platform shows `message` to the player and exits with `code` (not 0).
+    void QuitWithError(int code, std::string message);
+    int exitCode() const { return exitCode_; }
+    const std::string& exitMessage() const { return exitMessage_; }
     // Destroys every object (OnDisable, OnDestroy). The destructor does it too.
     void Shutdown();
 
@@ -168,6 +172,8 @@ private:
 
     bool paused_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
+    std::string exitMessage_;
     bool quitting_ = false;
     bool shutDown_ = false;
 

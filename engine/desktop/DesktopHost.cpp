@@ -1,5 +1,8 @@
 #include "engine/desktop/DesktopHost.h"
 
+#include <algorithm>
+#include <cfloat>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -114,6 +117,11 @@ void DesktopHost::SyncScreen() {
     input_.SetWindowSize(w, h);
 }
 
+void DesktopHost::ShowError(SDL_Window* parent, const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent) != 0)
+        EngineLog::Errorf("cannot show the error box: {}", SDL_GetError());
+}
+
 void DesktopHost::DrawAdOverlay(int width, int height) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
     for (const auto& v : AdMediationSdk::adViews()) {
@@ -126,10 +134,16 @@ void DesktopHost::DrawAdOverlay(int width, int height) {
     FullscreenAdState f = AdMediationSdk::fullscreen();
     if (!f.showing) return;
     dl->AddRectFilled(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)), IM_COL32(10, 10, 20, 235));
-    char line[128];
-    std::snprintf(line, sizeof line, "Advertisement (%s) - closes in %.0f s", f.placement.c_str(), f.secondsLeft + 0.49);
-    ImVec2 s = ImGui::CalcTextSize(line);
-    dl->AddText(ImVec2((width - s.x) * 0.5f, (height - s.y) * 0.5f), IM_COL32(255, 255, 255, 255), line);
+    const std::string line = AdOverlayText(f.placement, f.secondsLeft);
+    ImVec2 s = ImGui::CalcTextSize(line.c_str());
+    dl->AddText(ImVec2((width - s.x) * 0.5f, (height - s.y) * 0.5f), IM_COL32(255, 255, 255, 255), line.c_str());
+}
+
+std::string DesktopHost::AdOverlayText(const std::string& placement, double secondsLeft) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", secondsLeft + 0.49);
+    // An advertisement asked for without a placement names none.
+    return "Advertisement" + (placement.empty() ? std::string() : " (" + placement + ")") + " - closes in " + seconds + " s";
 }
 
 bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
@@ -176,11 +190,25 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
 
 void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(320, 420), ImGuiCond_FirstUseEver);
+    // Sized to its lines on first use, and never narrower than the figures' widest form: they
+    // grow after the first frames and must not be cut off. Never taller than the screen.
+    float minWidth = 0;
+    for (const char* widest : {"frame 0000.00 ms  (0000 fps)", "objects 0000000  updated 0000000", "time scale 00.00  frame 000000000"})
+        minWidth = std::max(minWidth, ImGui::CalcTextSize(widest).x);
+    minWidth += 2 * ImGui::GetStyle().WindowPadding.x;
+    ImGui::SetNextWindowSize(ImVec2(0, 0), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(minWidth, 0), ImVec2(FLT_MAX, std::max(100.0f, ImGui::GetIO().DisplaySize.y - 20)));
     if (ImGui::Begin("Debug (F1)", &showDebug_)) {
+        float widest = 0;
+        auto line = [&widest] { widest = std::max(widest, ImGui::GetItemRectSize().x); };
         ImGui::Text("frame %.2f ms  (%.0f fps)", frameMs, frameMs > 0 ? 1000.0f / frameMs : 0.0f);
+        line();
         ImGui::Text("objects %zu  updated %zu", ObjectRegistry::LiveCount(), app.UpdateListSize());
+        line();
         ImGui::Text("time scale %.2f  frame %lld", Time::timeScale(), static_cast<long long>(Time::frameCount()));
+        line();
+        debugLinesWidth_ = widest + 2 * ImGui::GetStyle().WindowPadding.x;
+        debugPanelWidth_ = ImGui::GetWindowWidth();
         ImGui::Separator();
         std::string group;
         for (const auto& o : DebugMenu::Options()) {

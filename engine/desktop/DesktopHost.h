@@ -52,9 +52,17 @@ public:
     std::function<void()> onDebugPanel;
 
     SDL_Window* window() const { return window_; }
+    // A modal error box over the window (or on its own without one); returns when dismissed.
+    static void ShowError(SDL_Window* parent, const std::string& title, const std::string& message);
     int drawableWidth() const;
     int drawableHeight() const;
     bool debugPanelVisible() const { return showDebug_; }
+    void SetDebugPanelVisible(bool visible) { showDebug_ = visible; }
+    // The debug panel's width and its widest line (with the window padding) at the last frame.
+    float debugPanelWidth() const { return debugPanelWidth_; }
+    float debugLinesWidth() const { return debugLinesWidth_; }
+    // The full-screen advertisement stand-in's line.
+    static std::string AdOverlayText(const std::string& placement, double secondsLeft);
     const SceneRenderer& scene() const { return *scene_; }
 
 private:
@@ -69,6 +77,8 @@ private:
     void* gl_ = nullptr;
     bool imgui_ = false;
     bool showDebug_ = false;
+    float debugPanelWidth_ = 0;
+    float debugLinesWidth_ = 0;
     bool minimized_ = false;
     std::unique_ptr<SceneRenderer> scene_ = std::make_unique<SceneRenderer>();  // goes before the GL context
     UiRenderer ui_;

@@ -1,5 +1,11 @@
 #include "engine/services/AnalyticsSdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -31,14 +37,38 @@ void AppendLine(const nlohmann::ordered_json& line) {
     auto path = AnalyticsSdk::FilePath();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
+    // Without blocking, and only to a regular file: a pipe in its place would hold the main
+    // thread in open() for ever.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regular) {
+        if (fd >= 0) ::close(fd);
         // Once per run: a read-only data folder must not flood the log.
-        if (!s.fileErrorReported) EngineLog::Errorf("analytics: cannot append to {}", path.string());
+        if (!s.fileErrorReported)
+            EngineLog::Errorf("analytics: cannot append to {} ({}); records are not written", path.string(),
+                              fd >= 0 ? "not a regular file" : std::strerror(errno));
         s.fileErrorReported = true;
         return;
     }
-    out << JsonUtility::Dump(line, false) << '\n';
+    std::string text = JsonUtility::Dump(line, false) + '\n';
+    // A last line cut short (a kill, a full disk) would swallow this record.
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') text.insert(text.begin(), '\n');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (!s.fileErrorReported) EngineLog::Errorf("analytics: cannot append to {} ({})", path.string(), std::strerror(errno));
+            s.fileErrorReported = true;
+            break;
+        }
+    }
+    ::close(fd);
 }
 
 void Record(AnalyticsEvent e) {

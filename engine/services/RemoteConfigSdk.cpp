@@ -1,5 +1,11 @@
 #include "engine/services/RemoteConfigSdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -45,12 +51,37 @@ bool ReadRemoteFile(std::map<std::string, std::string>& out) {
     auto path = RemoteConfigSdk::FilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // Opened without blocking and read only when regular: a pipe or device in its place would
+    // hold the main thread in open() or read() for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        EngineLog::Errorf("remote config: {} cannot be opened; no remote values", path.string());
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        EngineLog::Errorf("remote config: {} is not a regular file; no remote values", path.string());
+        return true;
+    }
+    std::string text;
+    bool readOk = true;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            readOk = false;
+            break;
+        }
+    }
+    ::close(fd);
     nlohmann::ordered_json j;
     std::string error;
-    if (!in || !JsonUtility::Parse(ss.str(), j, &error) || !j.is_object()) {
+    if (!readOk || !JsonUtility::Parse(text, j, &error) || !j.is_object()) {
         EngineLog::Errorf("remote config: {} is not a JSON object {}", path.string(), error);
         return false;
     }
@@ -141,7 +172,8 @@ void RemoteConfigSdk::FetchAsync(double cacheExpirationSeconds, std::function<vo
         outcome = s.script.front();
         s.script.pop_front();
     } else if (!NetworkReachability::IsReachable()) {
-        outcome = FetchOutcome::FailureError;
+        // A real service stays silent until its own time-out; the caller's limit ends the wait.
+        outcome = FetchOutcome::NoAnswer;
     }
     ++s.fetches;
     switch (outcome) {

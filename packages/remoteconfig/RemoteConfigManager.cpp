@@ -1,5 +1,7 @@
 #include "packages/remoteconfig/RemoteConfigManager.h"
 
+#include <set>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/Debug.h"
@@ -45,8 +47,21 @@ void RemoteConfigManager::OnRemoteConfigFetched(bool isSuccess) {
                 engine::Debug::LogFormat("<color=cyan>{0} = {1}</color>", key, value);
             return value;
         };
+        // As with the defaults, the first entry of a key wins: a later duplicate must not replace
+        // its value or its kind.
+        std::set<std::string> written;
         for (auto& entry : remoteConfigData->RemoteConfigList) {
             auto& dict = remoteConfigData->RemoteConfigDict;
+            const bool first = written.insert(entry.key).second;
+            if (!first) {
+                if (entry.type == RemoteConfigType::BOOL)
+                    entry.SetValue(logged(entry.key, m.GetBoolValue(entry.key)));
+                else if (entry.type == RemoteConfigType::INT)
+                    entry.value = std::to_string(logged(entry.key, m.GetIntValue(entry.key)));
+                else
+                    entry.value = logged(entry.key, m.GetStringValue(entry.key));
+                continue;
+            }
             switch (entry.type) {
                 case RemoteConfigType::BOOL:
                     entry.SetValue(logged(entry.key, m.GetBoolValue(entry.key)));

@@ -151,8 +151,8 @@ void UIElement::Show(bool instantAction) {
                                   "] is inactive: it is marked visible but cannot animate in until it is active.");
     // A show that comes before the element's start still times its events by its in animation.
     MakeWaits();
-    StartCoroutine(InvokeAfter(*waitDelay, &OnInAnimationsStart));
-    StartCoroutine(InvokeAfter(*waitDuration, &OnInAnimationsFinish));
+    StartEventTimer(*waitDelay, &UIElement::OnInAnimationsStart);
+    StartEventTimer(*waitDuration, &UIElement::OnInAnimationsFinish);
     UIAnimator::StopAnimations(rectTransform(), AnimationType::Out);
     cShow = StartCoroutine(ShowEnumerator(instantAction));
     isVisible = true;
@@ -189,9 +189,18 @@ Routine UIElement::ShowAgainNextFrame(bool instantAction) {
     Show(instantAction);
 }
 
-Routine UIElement::InvokeAfter(engine::WaitForSecondsRealtime wait, engine::UiEvent<>* event) {
+void UIElement::StartEventTimer(engine::WaitForSecondsRealtime wait, engine::UiEvent<> UIElement::*event) {
+    // As with any routine, none is started from an inactive object.
+    engine::Application* app = engine::Application::Current();
+    if (!app || !gameObject()->activeInHierarchy() || IsDestroyed()) return;
+    app->routines().Start(InvokeAfter(wait, engine::Ref<UIElement>(this), event));
+}
+
+Routine UIElement::InvokeAfter(engine::WaitForSecondsRealtime wait, engine::Ref<UIElement> element,
+                               engine::UiEvent<> UIElement::*event) {
     co_await wait;
-    event->Invoke();
+    // Fired for a switched-off element too, never for a destroyed one.
+    if (UIElement* e = element.get(); e && !e->IsDying()) (e->*event).Invoke();
 }
 
 // ------------------------------------------------------------------ hide
@@ -213,8 +222,8 @@ void UIElement::Hide(bool instantAction, bool shouldDisable) {
     if (!instantAction) {
         // Timed by the in animation, as the panels' hooks expect.
         MakeWaits();
-        StartCoroutine(InvokeAfter(*waitDelay, &OnOutAnimationsStart));
-        StartCoroutine(InvokeAfter(*waitDuration, &OnOutAnimationsFinish));
+        StartEventTimer(*waitDelay, &UIElement::OnOutAnimationsStart);
+        StartEventTimer(*waitDuration, &UIElement::OnOutAnimationsFinish);
     }
     UIAnimator::StopAnimations(rectTransform(), AnimationType::In);
     isVisible = false;

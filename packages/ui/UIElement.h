@@ -108,7 +108,10 @@ private:
     void SetHiddenCanvas();
     engine::Routine ShowEnumerator(bool instantAction);
     engine::Routine HideEnumerator(bool instantAction, bool shouldDisable);
-    engine::Routine InvokeAfter(engine::WaitForSecondsRealtime wait, engine::UiEvent<>* event);
+    // The four event timers run unowned: a hide that switches the object off must not stop them.
+    void StartEventTimer(engine::WaitForSecondsRealtime wait, engine::UiEvent<> UIElement::*event);
+    static engine::Routine InvokeAfter(engine::WaitForSecondsRealtime wait, engine::Ref<UIElement> element,
+                                       engine::UiEvent<> UIElement::*event);
     engine::Routine ShowAgainNextFrame(bool instantAction);
 
     engine::Ref<engine::RectTransform> rectTransform_;

@@ -15,9 +15,9 @@ void UIPanel::SetupElement() {
         Hide(true, false);
         StartCoroutine(ShowAfterDelay());
     } else if (startHidden) {
+        // Without an OUT animation the hide stops at its warning: the panel stays visible, and
+        // takes no background.
         Hide(true, disableWhenHidden);
-        // Without an OUT animation the hide does not happen; a visible panel holds a background.
-        if (isVisible) ShowBackground(true);
     } else if (isVisible) {
         // Hidden before its start (by code that runs earlier), a panel must not dim the screen.
         ShowBackground(true);

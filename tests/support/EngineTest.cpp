@@ -7,6 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/services/NetworkReachability.h"
 
 namespace testsupport {
 
@@ -53,11 +54,16 @@ EngineTest::EngineTest() {
     engine::Random::InitState(12345);
     engine::Debug::SetLogEnabled(true);
     engine::Debug::SetFilterLogType(engine::LogType::Log);
+    // Tests do not depend on the machine's network: one wired interface is up unless a test says otherwise.
+    engine::NetworkReachability::SetInterfaceSource([] { return std::vector<engine::NetworkInterface>{{"eth0", true, true, false, true}}; });
+    engine::NetworkReachability::SetForcedOffline(false);
 }
 
 EngineTest::~EngineTest() {
     app.Shutdown();
     engine::WallClock::ClearFake();
+    engine::NetworkReachability::SetInterfaceSource({});
+    engine::NetworkReachability::SetForcedOffline(false);
 }
 
 }  // namespace testsupport

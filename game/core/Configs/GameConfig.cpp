@@ -20,6 +20,10 @@ void GameConfig::BuildCache() const {
     }
 }
 
+void GameConfig::SetAdsInterCappingNormal() {
+    if (auto* ads = Vantor::Ads::AdManager::Instance()) ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+}
+
 void GameConfig::GetRemoteConfig() {
     if (auto* ads = Vantor::Ads::AdManager::Instance()) {
         ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);

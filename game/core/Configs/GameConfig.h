@@ -31,6 +31,8 @@ public:
     PlayerType GetPlayerType(CharacterType type) const;
     // Copies the interstitial settings into the advertisement facade and clears `is_ios`.
     void GetRemoteConfig();
+    // Puts the interstitial interval back to `inter_capping`.
+    void SetAdsInterCappingNormal();
 
 private:
     void BuildCache() const;

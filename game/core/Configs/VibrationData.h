@@ -10,6 +10,9 @@ public:
     std::map<VibraType, VibraUnit> VibraUnits;
     bool isActive = true;
 
+    // Plays the type's pattern when the settings' vibration switch is on and the type has a
+    // unit; otherwise does nothing.
+    void SetVibra(VibraType type) const;
     // Flips `isActive` and returns the new value.
     bool ChangeVibra();
 };

@@ -220,6 +220,17 @@ bool LoadFile(const std::filesystem::path& dataDir, std::string_view file, T& ou
     out = std::move(value);
     return true;
 }
+// A table the game can do without: a missing file reads as an empty table; a file that is
+// there must still be right.
+template <class T>
+bool LoadOptionalFile(const std::filesystem::path& dataDir, std::string_view file, T& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dataDir / std::filesystem::path(std::string(file)), ec) && !ec) {
+        out = T{};
+        return true;
+    }
+    return LoadFile(dataDir, file, out, error);
+}
 }  // namespace
 
 bool GameDataLoader::LoadAll(const std::filesystem::path& dataDir, GameData& out, std::string& error) {
@@ -236,7 +247,7 @@ bool GameDataLoader::LoadAll(const std::filesystem::path& dataDir, GameData& out
               LoadFile(dataDir, F::GroundCheckConfig, probes, error) &&
               LoadFile(dataDir, F::AIWeaponData, d.rawAIWeaponData, error) &&
               LoadFile(dataDir, F::NameAiCollectionData, d.nameAiData, error) &&
-              LoadFile(dataDir, F::RawNameAiCollectionData, d.rawNameAiData, error) &&
+              LoadOptionalFile(dataDir, F::RawNameAiCollectionData, d.rawNameAiData, error) &&
               LoadFile(dataDir, F::RawAmmoCrateData, d.rawAmmoCrateData, error) &&
               LoadFile(dataDir, F::RawAmmoPackData, d.rawAmmoPackData, error) &&
               LoadFile(dataDir, F::RawBagData, d.rawBagData, error) &&
@@ -271,10 +282,10 @@ bool GameDataLoader::LoadAll(const std::filesystem::path& dataDir, GameData& out
               LoadFile(dataDir, F::RawVehicleData, d.rawVehicleData, error) &&
               LoadFile(dataDir, F::RawWPData, d.rawWeaponData, error) &&
               LoadFile(dataDir, F::RawAIOutfitData, d.rawAIOutfit, error) &&
-              LoadFile(dataDir, F::RawAIPetData, d.rawAIPetData, error) &&
-              LoadFile(dataDir, F::RawAIVehicleData, d.rawAIVehicle, error) &&
+              LoadOptionalFile(dataDir, F::RawAIPetData, d.rawAIPetData, error) &&
+              LoadOptionalFile(dataDir, F::RawAIVehicleData, d.rawAIVehicle, error) &&
               LoadFile(dataDir, F::SpriteData, d.spriteData, error) &&
-              LoadFile(dataDir, F::RawTradingNoelData, d.tradingNoelData.data, error);
+              LoadOptionalFile(dataDir, F::RawTradingNoelData, d.tradingNoelData.data, error);
     if (!ok) return false;
 
     d.playerConfig = movers.player;

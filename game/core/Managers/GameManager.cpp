@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,8 @@ void GameManager::InitPlayerProfile() { playerProfile_ = std::make_unique<Player
 
 void GameManager::Start() {
     engine::ApplicationSettings::SetTargetFrameRate(60);
+    // The tables are in place by now; a saved level beyond them reads as the last one.
+    if (playerProfile_ && !data.rawCampFireData.rawCampFires.empty()) playerProfile_->BoundCampfireLevel(LastCampfireLevel());
     if (!subscribed_) {
         Ostrel::Core::EventManager::Instance().AddListener<Vantor::Ads::AdsRevPaidEvent>(this, &GameManager::OnAdsRevPaid);
         subscribed_ = true;
@@ -252,19 +255,27 @@ int GameManager::BushRate(int level) const {
 }
 
 namespace {
-// The campfire's level is read again at each step, as the bots' roll bound requires.
+// The campfire's level is read again at each step, as the bots' roll bound requires. The walk
+// stops at the last authored level, whatever the saved level says, and the sum saturates.
 template <class Rate>
-int SumUpToCampfireLevel(Rate rate) {
+int SumUpToCampfireLevel(Rate rate, int lastLevel) {
     GameController* hub = GameController::Instance();
     if (!hub || !hub->Campfire()) return 0;
-    int sum = 0;
-    for (int level = 0; hub->Campfire() && level <= hub->Campfire()->campfireLevel; ++level) sum += rate(level);
-    return sum;
+    std::int64_t sum = 0;
+    for (int level = 0; level <= lastLevel && hub->Campfire() && level <= hub->Campfire()->campfireLevel; ++level)
+        sum = std::clamp<std::int64_t>(sum + rate(level), INT32_MIN, INT32_MAX);
+    return static_cast<int>(sum);
 }
 }  // namespace
 
-int GameManager::GetMPForTree() const { return SumUpToCampfireLevel([this](int l) { return TreeRate(l); }); }
-int GameManager::GetMPForBush() const { return SumUpToCampfireLevel([this](int l) { return BushRate(l); }); }
+int GameManager::LastCampfireLevel() const { return static_cast<int>(data.rawCampFireData.rawCampFires.size()); }
+
+int GameManager::GetMPForTree() const {
+    return SumUpToCampfireLevel([this](int l) { return TreeRate(l); }, LastCampfireLevel());
+}
+int GameManager::GetMPForBush() const {
+    return SumUpToCampfireLevel([this](int l) { return BushRate(l); }, LastCampfireLevel());
+}
 
 std::string GameManager::GetRandomName() const {
     const auto& names = data.nameAiData.nameAiCollections;

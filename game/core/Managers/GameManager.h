@@ -87,6 +87,8 @@ public:
     int GetWPRank(WeaponID id) const;
     int TreeRate(int campfireLevel) const;
     int BushRate(int campfireLevel) const;
+    // The highest campfire level the tables describe (one per campfire row).
+    int LastCampfireLevel() const;
     int GetMPForTree() const;
     int GetMPForBush() const;
     std::string GetRandomName() const;

@@ -78,12 +78,8 @@ void PlayerProfiles::Load() {
     Cup = PlayerPrefs::GetInt(PlayerPrefKey::CUP, 0);
     Rank = PlayerPrefs::GetInt(PlayerPrefKey::RANK, 1000);
     Level = PlayerPrefs::GetInt(PlayerPrefKey::LEVEL, 1);
+    // Only ever tested for being non-zero: kept as stored.
     avaPlayer = PlayerPrefs::GetInt(PlayerPrefKey::AVA_PLAYER, 0);
-    if (avaPlayer != 0 && avaPlayer != 1) {
-        engine::EngineLog::Warningf("preferences: '{}' holds {}, which is no avatar; the boy instead",
-                                    PlayerPrefKey::AVA_PLAYER, avaPlayer);
-        avaPlayer = 0;
-    }
     IsFirstOpenIOSPlatform = PlayerPrefsExtension::GetBool(PlayerPrefKey::FIRST_OPEN_IOS);
     const std::int32_t leftHand = PlayerPrefs::GetInt(PlayerPrefKey::ItemLH, static_cast<std::int32_t>(GlobalItemID::None));
     if (leftHand >= 0 && leftHand <= 255 && IsDefined(static_cast<GlobalItemID>(leftHand))) {
@@ -99,6 +95,13 @@ void PlayerProfiles::Load() {
     campfireLevel = AtLeast(PlayerPrefKey::CAMPFIRE_LEVEL, 0, 0);
     viewedStory = PlayerPrefsExtension::GetBool(PlayerPrefKey::VIEWED_STORY);
     CraftbenchLevel = AtLeast(PlayerPrefKey::CrafBench, 1, 1);
+}
+
+void PlayerProfiles::BoundCampfireLevel(std::int32_t lastLevel) {
+    if (campfireLevel <= lastLevel) return;
+    engine::EngineLog::Warningf("preferences: '{}' holds {}, above the last campfire level; using {}",
+                                PlayerPrefKey::CAMPFIRE_LEVEL, campfireLevel, lastLevel);
+    campfireLevel = lastLevel;
 }
 
 void PlayerProfiles::SetCup(std::int32_t cup, bool skipAnimation) {

@@ -79,6 +79,8 @@ public:
     void ChangeCampfireExp(std::int32_t exp) { campfireExp = exp; }
     std::int32_t GetCampfireLevel() const { return campfireLevel; }
     void ChangeCampfireLevel(std::int32_t level) { campfireLevel = level; }
+    // A saved level above the campfire table's last reads as the last (logged).
+    void BoundCampfireLevel(std::int32_t lastLevel);
     std::int32_t GetCraftBenchLevel() const { return CraftbenchLevel; }
     void ChangeCraftBenchLevel(std::int32_t level) { CraftbenchLevel = level; }
     bool GetAllowCampfireLevelSaving() const { return allowCampfireLevelSaving; }

@@ -3,6 +3,7 @@
 // effect, the per-frame hunger and animation writes and the nearest-item highlight. The player's
 // actions (inventory side) and combat (damage, death, revive) live in their own source files.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/core/Configs/PlayerType.h"
 #include "game/core/Event/PlayerDie.h"
 #include "game/core/Event/PlayerRevive.h"
+#include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
 #include "game/core/Item/ItemType.h"
 #include "game/core/ScriptData/EnemyID.h"
@@ -33,6 +35,7 @@ class Joystick;
 }
 class Item;
 class Kid;
+class CampfireScript;
 class PlayerInventory;
 class PlayerSight;
 class PlayerCraftHandle;
@@ -169,6 +172,31 @@ public:
     engine::Joystick* MoveStick();
 
     // ---- Player actions (pThirdPersonControllerActions.cpp) ----
+    void LootItem();
+    template <class T>
+    void HandleLoot(T* item, const std::function<GlobalItemID(T*)>& getGlobalID,
+                    const std::function<bool(T*)>& checkHave, const std::function<void(T*)>& addAction,
+                    const std::function<void(T*)>& destroyAction);
+    void EatFood(GlobalItemID id);
+    void ButtonHeal(GlobalItemID id);
+    void AddFuel(GlobalItemID id);
+    void CookFood(GlobalItemID id);
+    void Extract();
+    void ThrowItem(Item* item);
+    void RecuseKid();
+    void FindTheKid();
+    // Ends a meal cut short (death, replay, revive): clears the eating flags and takes the meal's
+    // unit, whose HP and hunger already counted. Without it an interrupted clip blocks eating.
+    void ResetMeal();
+
+private:
+    PlayerInventory* Inventory_() const;
+    engine::Routine ConsumeWhenEaten(GlobalItemID id);
+    void CookingThrow(FoodID rawID, FoodID cookedID, CampfireScript* campfire);
+    GlobalItemID _pendingMeal = GlobalItemID::None;
+    engine::Coroutine _mealRoutine;
+
+public:
 
     // ---- Combat, death and revive (pThirdPersonControllerCombat.cpp) ----
     // Damage from a creature (combat's own work replaces this stand-in).

@@ -29,4 +29,9 @@ std::string AdsCallShow::ToStringTimeLoad() const {
     return std::to_string(static_cast<long long>(std::trunc(AdManager::SecondsSince(lastLoadAds))));
 }
 
+bool AdsCallShow::InterstitialOrRewardedUp() {
+    const engine::FullscreenAdState f = engine::AdMediationSdk::fullscreen();
+    return f.showing && (f.format == engine::AdFormat::Interstitial || f.format == engine::AdFormat::Rewarded);
+}
+
 }  // namespace Vantor::Ads

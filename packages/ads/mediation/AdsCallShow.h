@@ -33,6 +33,9 @@ protected:
         AdsCallback callback = onAdsClosed;
         if (callback) callback();
     }
+    // Whether an interstitial or rewarded advertisement is on screen: only those clear the
+    // showing flag when they close (the app-open one never does).
+    static bool InterstitialOrRewardedUp();
     int callbackToken_ = 0;  // the SDK subscription, dropped with the view
 };
 

@@ -72,7 +72,8 @@ void MediationModule::LoadAd(AdsType adsType) {
         return;
     }
     auto id = adsUnitIds.find(adsType);
-    if (id == adsUnitIds.end() || id->second.empty()) {
+    // The medium rectangle's view may exist without an id: its load then does nothing.
+    if (id == adsUnitIds.end() || (id->second.empty() && adsType != AdsType::MREC)) {
         engine::Debug::LogError(std::string("[MediationModule] no ad-unit id for ") + ToString(adsType));
         return;
     }

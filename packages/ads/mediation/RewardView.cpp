@@ -25,11 +25,12 @@ RewardView::RewardView(AdManager* manager, std::string unit) : AdsCallShow(manag
     };
     cb.onDisplayFailed = [this](const std::string&, const engine::AdErrorInfo&, const engine::AdInfo&) {
         TrackingManager::TrackEvent("AdsReward_FailedToDisplay");
-        // A flag left set would refuse every later app-open advertisement. Another format's
-        // advertisement may still be up (a second request while one shows): then it stays.
+        // A flag left set would refuse every later app-open advertisement. An interstitial or
+        // rewarded advertisement still up (a second request while one shows) clears it itself
+        // when it closes: then it stays.
         status = AsdStatus::None;
         AdManager* m = adManager.get();
-        if (m && !AdMediationSdk::fullscreen().showing) m->IsShowingAds(false);
+        if (m && !InterstitialOrRewardedUp()) m->IsShowingAds(false);
     };
     cb.onDisplayed = [](const std::string&, const engine::AdInfo&) { TrackingManager::TrackEvent("AdsReward_Displayed"); };
     cb.onClicked = [](const std::string&, const engine::AdInfo&) { TrackingManager::TrackEvent("AdsReward_Click"); };

@@ -143,3 +143,20 @@ TEST_F(WindowTest, SampleSceneDrawsSkyPrimitivesAndUi) {
     EXPECT_TRUE(Near(button, 255, 217, 0, 40)) << "button " << int(button[0]) << "," << int(button[1]) << "," << int(button[2]);
     if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);  // set it to look at the picture
 }
+
+// The F1 panel opens wide enough for its own lines at the game's large font.
+TEST_F(WindowTest, TheDebugPanelFitsItsLines) {
+    DesktopHost host;
+    DesktopOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.mute = true;
+    o.frames = 6;
+    std::string error;
+    ASSERT_TRUE(host.Open(o, error)) << error;
+    host.SetDebugPanelVisible(true);
+    std::atomic<bool> stop{false};
+    ASSERT_EQ(host.Run(app, stop), 0);
+    ASSERT_GT(host.debugLinesWidth(), 0.0f);
+    EXPECT_GE(host.debugPanelWidth() + 0.5f, host.debugLinesWidth());
+}

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
@@ -261,4 +262,15 @@ TEST_F(RenderDataTest, ParticleSimulationSpace) {
     ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(local->isPlaying());
     EXPECT_EQ(local->particleCount(), 0);
+}
+
+TEST_F(RenderDataTest, ParticleRendererBoundsCoverTheParticles) {
+    GameObject* go = GameObject::Create("Sparks");
+    auto* ps = go->AddComponent<ParticleSystem>();
+    auto* renderer = go->AddComponent<ParticleSystemRenderer>();
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(renderer->localBounds().size(), Vector3::zero());
+    ps->main.startSize = 2;
+    ps->Emit(1);
+    EXPECT_EQ(renderer->localBounds().size(), Vector3(2, 2, 2));
 }

@@ -1,5 +1,7 @@
 #include "engine/services/AnalyticsSdk.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -96,4 +98,27 @@ TEST_F(AnalyticsSdkTest, UnwritableFileKeepsEventsInMemoryAndReportsOnce) {
     AnalyticsSdk::LogEvent("b");
     EXPECT_EQ(AnalyticsSdk::events().size(), 2u);
     EXPECT_EQ(logs.Count(LogType::Error), 1);
+}
+
+TEST_F(AnalyticsSdkTest, APipeInPlaceOfTheFileIsSkippedWithoutBlocking) {
+    const auto path = AnalyticsSdk::FilePath();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    AnalyticsSdk::LogEvent("a");
+    AnalyticsSdk::LogEvent("b");
+    EXPECT_EQ(AnalyticsSdk::events().size(), 2u);
+    EXPECT_EQ(logs.Count(LogType::Error), 1);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "not a regular file"));
+}
+
+TEST_F(AnalyticsSdkTest, ARecordAfterALineCutShortStartsOnItsOwnLine) {
+    std::ofstream(AnalyticsSdk::FilePath(), std::ios::binary) << "{\"time\":1,\"event\":\"cut\"";
+    AnalyticsSdk::LogEvent("after");
+    AnalyticsSdk::LogEvent("next");
+    std::ifstream in(AnalyticsSdk::FilePath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "{\"time\":1,\"event\":\"cut\"");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "after");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "next");
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/AttributionSdk.h"
 #include "engine/services/NetworkReachability.h"
@@ -57,6 +58,45 @@ TEST_F(DeviceInfoTest, ScreenSizeStaysPositiveAndReachabilityFollowsTheSwitch) {
     NetworkReachability::SetForcedOffline(true);
     EXPECT_EQ(NetworkReachability::internetReachability(), NetworkReachabilityState::NotReachable);
     EXPECT_FALSE(NetworkReachability::IsReachable());
+}
+
+TEST_F(DeviceInfoTest, ReachableOnlyWithANonLoopbackInterfaceUpRunningWithAnAddress) {
+    using I = NetworkInterface;
+    struct Case {
+        const char* what;
+        std::vector<I> interfaces;
+        bool reachable;
+    };
+    const I lo{"lo", true, true, true, true};
+    const Case cases[] = {
+        {"no interfaces", {}, false},
+        {"loopback only", {lo}, false},
+        {"wired up with an address", {lo, {"eth0", true, true, false, true}}, true},
+        {"wired down", {lo, {"eth0", false, false, false, true}}, false},
+        {"up but not running (no cable)", {lo, {"eth0", true, false, false, true}}, false},
+        {"running without an address", {lo, {"wlan0", true, true, false, false}}, false},
+        {"second interface usable", {lo, {"eth0", false, false, false, false}, {"wlan0", true, true, false, true}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NetworkReachability::AnyUsable(c.interfaces), c.reachable);
+        std::vector<I> list = c.interfaces;
+        NetworkReachability::SetInterfaceSource([list] { return list; });
+        EXPECT_EQ(NetworkReachability::IsReachable(), c.reachable);
+    }
+    // Forced offline wins over a usable interface.
+    NetworkReachability::SetInterfaceSource([] { return std::vector<I>{{"eth0", true, true, false, true}}; });
+    NetworkReachability::SetForcedOffline(true);
+    EXPECT_FALSE(NetworkReachability::IsReachable());
+    NetworkReachability::SetForcedOffline(false);
+    EXPECT_TRUE(NetworkReachability::IsReachable());
+    // The machine's own list always holds loopback, which never counts.
+    NetworkReachability::SetInterfaceSource({});
+    for (const I& i : NetworkReachability::SystemInterfaces()) {
+        if (i.loopback) {
+            EXPECT_FALSE(NetworkReachability::AnyUsable({i}));
+        }
+    }
 }
 
 TEST_F(DeviceInfoTest, AttributionKeepsAndLogsEveryRecord) {

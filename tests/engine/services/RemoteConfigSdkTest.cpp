@@ -1,5 +1,7 @@
 #include "engine/services/RemoteConfigSdk.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 
@@ -49,7 +51,8 @@ TEST_F(RemoteConfigSdkTest, FetchOutcomes) {
         {"invalid", Outcome::FailureInvalid, false, RemoteTaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Invalid},
         {"throttled", Outcome::FailureThrottled, false, RemoteTaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Throttled},
         {"error", Outcome::FailureError, false, RemoteTaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error},
-        {"offline", std::nullopt, true, RemoteTaskStatus::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error},
+        // Offline the service stays silent, as a real one does before its time-out.
+        {"offline", std::nullopt, true, std::nullopt, LastFetchStatus::Pending, FetchFailureReason::Invalid},
         {"pending", Outcome::Pending, false, RemoteTaskStatus::Completed, LastFetchStatus::Pending, FetchFailureReason::Invalid},
         {"no answer", Outcome::NoAnswer, false, std::nullopt, LastFetchStatus::Pending, FetchFailureReason::Invalid},
     };
@@ -103,6 +106,15 @@ TEST_F(RemoteConfigSdkTest, MissingFileIsAnEmptyServiceAndABadFileAnError) {
     EXPECT_EQ(Fetch(), RemoteTaskStatus::Faulted);
     EXPECT_EQ(RemoteConfigSdk::Info().lastFetchFailureReason, FetchFailureReason::Error);
     EXPECT_TRUE(logs.Contains(LogType::Error, "remote_config.json"));
+}
+
+TEST_F(RemoteConfigSdkTest, APipeInPlaceOfTheFileIsAnEmptyServiceWithoutBlocking) {
+    ASSERT_EQ(mkfifo(RemoteConfigSdk::FilePath().c_str(), 0600), 0);
+    RemoteConfigSdk::SetDefaultsAsync({{"cap", "90"}}, nullptr);
+    EXPECT_EQ(Fetch(), RemoteTaskStatus::Completed);
+    Activate();
+    EXPECT_EQ(RemoteConfigSdk::GetValue("cap").source, ConfigValueSource::DefaultValue);
+    EXPECT_TRUE(logs.Contains(LogType::Error, "not a regular file"));
 }
 
 TEST_F(RemoteConfigSdkTest, CacheAndThrottleOnTheWallClock) {

@@ -17,6 +17,20 @@
 
 namespace playertest {
 
+// The display, counting the button refreshes the quick bar asks for.
+struct CountingHud : InGamePanel {
+    void ActivateButton() override {
+        ++activateButtonCalls;
+        InGamePanel::ActivateButton();
+    }
+    void PlayUpgradeEffect() override {
+        ++upgradeEffectCalls;
+        InGamePanel::PlayUpgradeEffect();
+    }
+    int activateButtonCalls = 0;
+    int upgradeEffectCalls = 0;
+};
+
 using Item_ = Tarnwick::InventoryItem;
 
 inline std::shared_ptr<Item_> Entry(ItemType type, GlobalItemID id, int number) {
@@ -42,7 +56,7 @@ protected:
             player->_playerInventory = inventory;
             hub->_contruction = engine::GameObject::Create("Placement")->AddComponent<PlayerContruction>();
             auto* hudObject = engine::GameObject::Create("HUD");
-            hud = hudObject->AddComponent<InGamePanel>();
+            hud = hudObject->AddComponent<CountingHud>();
             ui->inGamePanel = hud;
             hud->slotNumber = engine::GameObject::Create("Capacity", hudObject->transform())->AddComponent<engine::Text>();
             hud->BulletCount = engine::GameObject::Create("Ammo", hudObject->transform())->AddComponent<BulletCount>();
@@ -89,7 +103,7 @@ protected:
     }
 
     PlayerInventory* inventory = nullptr;
-    InGamePanel* hud = nullptr;
+    CountingHud* hud = nullptr;
     Tarnwick::QuickBarManager* bar = nullptr;
     int raises = 0;
 };

@@ -497,3 +497,48 @@ TEST_F(MediationModuleTest, LoadingTheBannerAgainDoesNotDoubleItsRevenue) {
     Step(2);
     EXPECT_EQ(listener.types, std::vector<AdsType>{AdsType::Banner});
 }
+
+// An interstitial asked for while the app-open advertisement is up fails to display; the flag must
+// not stay set for the app-open advertisement, which never clears it, so the next resume shows one.
+TEST_F(MediationModuleTest, AFailedDisplayDuringAnAppOpenAdvertisementLeavesTheFlagClear) {
+    AdManager* m = Ready();
+    ASSERT_TRUE(m->IsLoaded(AdsType::AppOpen));
+    m->ShowAdsOpenFirt();
+    ASSERT_TRUE(AdMediationSdk::fullscreen().showing);
+    ASSERT_EQ(AdMediationSdk::fullscreen().format, AdFormat::AppOpen);
+    m->ShowInterNow("during");
+    Step();
+    EXPECT_TRUE(HasEvent("AdsInter_DisplayFailed"));
+    EXPECT_FALSE(m->isShowingAds);
+    RunFor(5.2);  // the app-open advertisement closes, and the next one loads
+    ASSERT_FALSE(AdMediationSdk::fullscreen().showing);
+    RunFor(2);
+    ASSERT_TRUE(m->IsLoaded(AdsType::AppOpen));
+    auto shows = [this] {
+        const auto names = EventNames();
+        return std::count(names.begin(), names.end(), std::string("AdsAOA_CallShow"));
+    };
+    const auto shownBefore = shows();
+    m->OnApplicationPause(false);  // resume
+    EXPECT_EQ(shows(), shownBefore + 1);
+    EXPECT_TRUE(AdMediationSdk::fullscreen().showing);
+    RunFor(5.2);
+}
+
+// The medium rectangle's view exists with an empty id: its load does nothing, its show still asks.
+TEST_F(MediationModuleTest, AnEmptyMediumRectangleIdStillMakesItsView) {
+    AdManager* m = MakeAds([](AdManager& a) {
+        a.adsConfig.shouldShowMREC = true;
+        a.AndroidUnitId[AdsType::MREC] = "";
+        a.AndroidUnitId[AdsType::Banner] = "";
+    });
+    RunFor(1.2);
+    m->LoadAd(AdsType::MREC);
+    m->LoadAd(AdsType::Banner);
+    ASSERT_NE(Module(m)->GetAdView(AdsType::MREC), nullptr);
+    EXPECT_EQ(Module(m)->GetAdView(AdsType::Banner), nullptr) << "other formats still refuse an empty id";
+    EXPECT_FALSE(HasEvent("AdsMREC_CallLoad"));
+    m->Show(AdsType::MREC, nullptr, "shop");
+    const AnalyticsEvent* e = LastEvent("AdsMREC_CallShow");
+    ASSERT_NE(e, nullptr);
+}

@@ -105,6 +105,24 @@ TEST_F(RemoteConfigTest, RepeatedKeyKeepsTheFirstAndStartUpStillFinishes) {
     EXPECT_TRUE(logs.Contains(LogType::Error, "cap is defined twice"));
 }
 
+// After a fetch too the first entry of a key decides its kind and value.
+TEST_F(RemoteConfigTest, RepeatedKeyKeepsTheFirstAfterAFetch) {
+    WriteRemote(R"({"cap": 30, "mode": "hard"})");
+    auto data = Asset(true);
+    data->RemoteConfigList.push_back(Entry("cap", RemoteConfigType::STRING, "many"));
+    data->RemoteConfigList.push_back(Entry("mode", RemoteConfigType::BOOL, "true"));
+    Build(data);
+    RemoteConfigManager* m = Enable();
+    RunFor(2);
+    ASSERT_TRUE(m->isFetchSuccess);
+    ASSERT_TRUE(logs.Contains("Remote data loaded and ready"));
+    EXPECT_EQ(m->GetInt("cap"), 30);
+    EXPECT_EQ(m->GetString("mode"), "hard");
+    logs.Clear();
+    EXPECT_EQ(m->GetString("cap"), "");
+    EXPECT_TRUE(logs.Contains(LogType::Error, "REMOTE CONFIG : parameter cap is not a text"));
+}
+
 TEST_F(RemoteConfigTest, ValidationNamesTheFirstBadEntry) {
     struct Case {
         const char* name;

@@ -149,7 +149,8 @@ TEST_F(UIPanelTest, APanelHiddenWhileInactiveComesBackHidden) {
 TEST_F(UIPanelTest, MissingAnimationsStopAtTheirWarnings) {
     // No IN part: nothing is shown, and no background is taken.
     RecordingPanel* noIn = MakePanel("NoIn", 10, [](UIPanel& u) { u.inAnimations = Anim(AnimationType::In); });
-    // Hidden at start without an OUT part: stays visible and keeps its background.
+    // Hidden at start without an OUT part: stays visible, and takes no background (only a panel
+    // visible from the start does).
     RecordingPanel* noOut = MakePanel("NoOut", 20, [](UIPanel& u) { u.outAnimations = Anim(AnimationType::Out); });
     Frames(2);
     EXPECT_TRUE(logs.Contains(LogType::Warning,
@@ -157,8 +158,8 @@ TEST_F(UIPanelTest, MissingAnimationsStopAtTheirWarnings) {
                               "animations. To fix this warning you should enable at least one OUT animation."));
     EXPECT_TRUE(noOut->IsVisible());
     EXPECT_TRUE(CanvasOn(noOut));
-    ASSERT_TRUE(noOut->UiElement()->bg);
-    EXPECT_EQ(noOut->UiElement()->bg->canvas->sortingOrder(), 19);
+    EXPECT_FALSE(noOut->UiElement()->bg);
+    EXPECT_EQ(BackgroundsOnScreen(), 0);
 
     noIn->Show();
     Seconds(1);
@@ -167,7 +168,7 @@ TEST_F(UIPanelTest, MissingAnimationsStopAtTheirWarnings) {
                               "animations. To fix this warning you should enable at least one IN animation."));
     EXPECT_FALSE(noIn->IsVisible());
     EXPECT_FALSE(noIn->UiElement()->bg);
-    EXPECT_EQ(BackgroundsOnScreen(), 1);  // only NoOut's
+    EXPECT_EQ(BackgroundsOnScreen(), 0);
 }
 
 // End poses of each part: the rest pose after a show, the out pose kept after a hide.
@@ -363,3 +364,50 @@ TEST_F(UIPanelTest, CustomStartPositionIsTheRestPosition) {
 }
 
 }  // namespace
+
+// The event timers outlive the hide that switches the panel off: with the authored FromLeft
+// (0.4 s) and ToLeft (0.3 s) presets the object goes off at 0.35 s, and the out-finish hook still
+// comes at 0.4 s. An instant hide right after a show keeps the in-finish hook. Each fires once,
+// and none for a destroyed panel.
+TEST_F(UIPanelTest, EventTimersFireAfterThePanelSwitchesItselfOff) {
+    auto slide = [](UIPanel& u) {
+        u.startHidden = false;
+        u.disableWhenHidden = true;
+        u.loadInAnimationsPresetAtRuntime = true;
+        u.inAnimationsPresetCategoryName = "Move";
+        u.inAnimationsPresetName = "FromLeft";
+        u.loadOutAnimationsPresetAtRuntime = true;
+        u.outAnimationsPresetCategoryName = "Move";
+        u.outAnimationsPresetName = "ToLeft";
+    };
+    RecordingPanel* p = MakePanel("Slide", 10, slide);
+    ASSERT_FLOAT_EQ(p->UiElement()->inAnimations.TotalDuration(), 0.4f);
+    ASSERT_FLOAT_EQ(p->UiElement()->outAnimations.TotalDuration(), 0.3f);
+    Frames(2);
+    ASSERT_TRUE(p->IsVisible());
+    hooks.clear();
+    const double hideAt = engine::Time::unscaledTimeAsDouble();
+    p->Hide();
+    Seconds(2);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    ASSERT_THAT(HookNames(), ElementsAre("Slide:OutStart", "Slide:OutFinish"));
+    EXPECT_NEAR(hooks[1].time - hideAt, 0.4, kDt + 1e-6);
+
+    // Shown again, then hidden at once: the in hooks of the show still come, once each.
+    hooks.clear();
+    p->UiElement()->ShowUiElement();
+    p->UiElement()->Hide(true, true);
+    Seconds(2);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_THAT(HookNames(), ElementsAre("Slide:InStart", "Slide:InFinish"));
+
+    // A panel destroyed while its timers run hears nothing more.
+    RecordingPanel* q = MakePanel("Gone", 20, slide);
+    Frames(2);
+    hooks.clear();
+    q->Hide();
+    Frames(1);
+    Object::Destroy(q->gameObject());
+    Seconds(2);
+    EXPECT_THAT(HookNames(), ElementsAre("Gone:OutStart"));
+}

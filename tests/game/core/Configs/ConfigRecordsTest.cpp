@@ -6,6 +6,9 @@
 #include "game/core/Configs/PlayerConfig.h"
 #include "game/core/Configs/VibrationData.h"
 #include "tests/support/EngineTest.h"
+#include "engine/services/Haptics.h"
+#include "packages/ads/AdManager.h"
+#include "tests/game/core/GameCoreFixture.h"
 
 namespace {
 
@@ -50,6 +53,54 @@ TEST(GameConfig, MissingOutfitGivesBodyZeroAndTheCacheIsNotRebuilt) {
     config.entries.push_back({CharacterType::Pirate, PlayerType::Ghost});
     EXPECT_EQ(config.GetPlayerType(CharacterType::Pirate), PlayerType::Boy);
     EXPECT_EQ(config.GetPlayerType(CharacterType::Viking), PlayerType::Armored);
+}
+
+}  // namespace
+
+namespace {
+
+class ConfigOperationsTest : public coretest::GameCoreTest {
+protected:
+    ConfigOperationsTest() { engine::Haptics::Reset(); }
+    ~ConfigOperationsTest() override { engine::Haptics::Reset(); }
+};
+
+// A pattern plays only with vibration on and a unit for the type.
+TEST_F(ConfigOperationsTest, SetVibraPlaysTheUnitOnlyWhenOnAndAuthored) {
+    VibrationData v;
+    v.VibraUnits[VibraType::all] = {0.6f, 0.3f, 0.25f, HapticTypes::LightImpact};
+    v.SetVibra(VibraType::all);
+    EXPECT_TRUE(engine::Haptics::played().empty()) << "no settings without the game manager";
+
+    Tarnwick::GameManager* gm = MakeGameManager();
+    v.SetVibra(VibraType::win);
+    EXPECT_TRUE(engine::Haptics::played().empty()) << "a type without a unit";
+    gm->settingData.OnChangeVibra();
+    v.SetVibra(VibraType::all);
+    EXPECT_TRUE(engine::Haptics::played().empty()) << "vibration off";
+    gm->settingData.OnChangeVibra();
+    v.SetVibra(VibraType::all);
+    ASSERT_EQ(engine::Haptics::played().size(), 1u);
+    const engine::HapticRequest& r = engine::Haptics::played()[0];
+    EXPECT_FLOAT_EQ(r.intensity, 0.6f);
+    EXPECT_FLOAT_EQ(r.sharpness, 0.3f);
+    EXPECT_FLOAT_EQ(r.duration, 0.25f);
+    EXPECT_EQ(r.fallback, static_cast<int>(HapticTypes::LightImpact));
+    EXPECT_TRUE(r.rumbleAllControllers);
+    EXPECT_FLOAT_EQ(r.rumbleIntensity, 1.0f);
+}
+
+TEST_F(ConfigOperationsTest, SetAdsInterCappingNormalRestoresTheInterval) {
+    GameConfig config;
+    config.inter_capping = 45;
+    config.SetAdsInterCappingNormal();  // no advertisement manager: nothing to do
+    auto* ads = engine::GameObject::Create("AdManger")->AddComponent<Vantor::Ads::AdManager>();
+    ASSERT_EQ(Vantor::Ads::AdManager::Instance(), ads);
+    ads->adsConfig.interAdsIntervalTime = 5;
+    ads->adsConfig.interAfterRewardTime = 9;
+    config.SetAdsInterCappingNormal();
+    EXPECT_FLOAT_EQ(ads->adsConfig.interAdsIntervalTime, 45.0f);
+    EXPECT_FLOAT_EQ(ads->adsConfig.interAfterRewardTime, 9.0f);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/core/Data/GameDataLoader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,7 +57,8 @@ class BrokenData : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
-               ("game_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("game_data_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::copy(ShippedData(), dir_, fs::copy_options::recursive);
     }
@@ -239,6 +242,37 @@ TEST_F(BrokenData, EachProblemIsReportedWithFileRowAndField) {
         // A failed load leaves what the caller holds alone.
         ASSERT_EQ(out.rawFuelData.rawFuels.size(), 1u);
         EXPECT_EQ(out.rawFuelData.rawFuels[0].HeatAmount, 777);
+    }
+}
+
+TEST_F(BrokenData, OptionalTablesMayBeMissingAndEveryOtherIsRequired) {
+    const std::string optional[] = {"tables/RawNameAiCollectionData.json", "tables/RawAIPetData.json",
+                                    "tables/RawAIVehicleData.json", "tables/RawTradingNoelData.json"};
+    for (const auto& f : optional) fs::remove(dir_ / f);
+    GameData out;
+    std::string error;
+    ASSERT_TRUE(GameDataLoader::LoadAll(dir_, out, error)) << error;
+    EXPECT_TRUE(out.rawNameAiData.rawNameAiCollections.empty());
+    EXPECT_TRUE(out.rawAIPetData.rawAIPets.empty());
+    EXPECT_TRUE(out.rawAIVehicle.rawAIVehicles.empty());
+    EXPECT_TRUE(out.tradingNoelData.rawTradingNoels.empty());
+
+    // Present but wrong, an optional table still stops the start.
+    Write("tables/RawAIPetData.json", "{");
+    EXPECT_FALSE(GameDataLoader::LoadAll(dir_, out, error));
+    EXPECT_EQ(error.rfind("tables/RawAIPetData.json: not valid JSON", 0), 0u) << error;
+
+    // Any other file missing does.
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedData())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string rel = fs::relative(entry.path(), ShippedData()).generic_string();
+        if (rel.rfind("tables/", 0) != 0 && rel.rfind("config/", 0) != 0) continue;
+        if (std::find(std::begin(optional), std::end(optional), rel) != std::end(optional)) continue;
+        SCOPED_TRACE(rel);
+        SetUp();
+        fs::remove(dir_ / rel);
+        EXPECT_FALSE(GameDataLoader::LoadAll(dir_, out, error));
+        EXPECT_EQ(error.rfind(rel + ": cannot be read", 0), 0u) << error;
     }
 }
 

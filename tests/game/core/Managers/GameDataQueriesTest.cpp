@@ -301,6 +301,7 @@ TEST_F(RewardsTest, BotLevelBoundsSumTheRatesUpToTheCampfireLevel) {
     auto* map = GameObject::Create("Map")->AddComponent<MapManager>();
     map->campfire = GameObject::Create("Campfire")->AddComponent<CampfireScript>();
     hub->_mapManager = map;
+    gm->data.rawCampFireData.rawCampFires.resize(2);  // levels 0 to 2
     gm->data.rawTreeSelectRateData.rawTreeSelectRates = {{0, 5}, {1, 3}, {2, 7}};
     gm->data.rawBushSelectRateData.rawBushSelectRates = {{0, 1}, {1, 1}, {2, 1}};
     map->campfire->campfireLevel = 1;
@@ -308,6 +309,22 @@ TEST_F(RewardsTest, BotLevelBoundsSumTheRatesUpToTheCampfireLevel) {
     EXPECT_EQ(gm->GetMPForBush(), 2);
     hub->_mapManager.Reset();
     EXPECT_EQ(gm->GetMPForTree(), 0) << "no campfire in the scene";
+}
+
+// A saved level far above the tables ends the walk at the last authored level, without overflow.
+TEST_F(RewardsTest, BotLevelBoundsStopAtTheLastAuthoredLevel) {
+    auto* map = GameObject::Create("Map")->AddComponent<MapManager>();
+    map->campfire = GameObject::Create("Campfire")->AddComponent<CampfireScript>();
+    hub->_mapManager = map;
+    gm->data.rawCampFireData.rawCampFires.resize(6);
+    for (int level = 0; level <= 6; ++level) {
+        gm->data.rawTreeSelectRateData.rawTreeSelectRates.push_back({level, 10});
+        gm->data.rawBushSelectRateData.rawBushSelectRates.push_back({level, INT32_MAX / 2});
+    }
+    map->campfire->campfireLevel = INT32_MAX;
+    EXPECT_EQ(gm->GetMPForTree(), 70);
+    EXPECT_EQ(gm->GetMPForBush(), INT32_MAX);
+    EXPECT_FALSE(logs.Contains(engine::LogType::Error, "[GameManager]")) << "no level beyond the tables was looked up";
 }
 
 }  // namespace

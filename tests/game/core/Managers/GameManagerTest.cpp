@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/services/AttributionSdk.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -44,6 +46,21 @@ TEST_F(GameManagerTest, CreationMakesTheProfileAndSwitchesLoggingOff) {
     EXPECT_NE(gm->ProcessManager(), nullptr);
     EXPECT_EQ(engine::ApplicationSettings::targetFrameRate(), 60);
     EXPECT_FALSE(engine::Debug::logEnabled());
+}
+
+// The saved campfire level has only a lower bound in the store; once the tables are in, a level
+// beyond the campfire table reads as its last level, and a level within it is kept.
+TEST_F(GameManagerTest, ASavedCampfireLevelAboveTheTableReadsAsTheLastLevel) {
+    for (auto [stored, expected] : {std::pair{2147483647, 6}, std::pair{7, 6}, std::pair{6, 6}, std::pair{3, 3}}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("campfire_level", stored);
+        GameManager* gm = MakeGameManager([](GameManager& g) { g.data.rawCampFireData.rawCampFires.resize(6); });
+        Step();
+        EXPECT_EQ(gm->PlayerProfile()->campfireLevel, expected);
+        EXPECT_EQ(logs.Contains(engine::LogType::Warning, "above the last campfire level"), stored > 6);
+        engine::Object::DestroyImmediate(gm->gameObject());
+        logs.Clear();
+    }
 }
 
 TEST_F(GameManagerTest, EveryPauseSavesAndResumeLeavesProcessesRunning) {

@@ -229,8 +229,9 @@ TEST_F(PlayerProfilesTest, CorruptValuesReadAsDefaultsAndSpareTheOtherKeys) {
         {"CrB", 0, 1},
         {"player_day", -3, 1},
         {"campfire_level", -1, 0},
-        {"ava_player", 2, 0},
-        {"ava_player", -1, 0},
+        // The avatar is only tested for being non-zero: any number is kept as stored.
+        {"ava_player", 2, 2},
+        {"ava_player", -1, -1},
         {"LH", 200, 43},
         {"LH", 84, 43},
         {"LH", -1, 43},

@@ -7,7 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/services/AnalyticsSdk.h"
 #include "engine/services/NetworkReachability.h"
+#include "engine/services/RemoteConfigSdk.h"
 #include "game/core/UI/LoadingScene.h"
 #include "packages/ads/AdManager.h"
 #include "packages/remoteconfig/RemoteConfigManager.h"
@@ -225,6 +227,43 @@ TEST_F(LoadingSceneTest, OfflineTheGameSceneLoadsAfterTheLimits) {
     EXPECT_TRUE(overlayObject->activeSelf());
     RunUntil(19.0f);
     EXPECT_TRUE(gameSceneAt);
+}
+
+// With the tracking manager in place the configuration really fetches through the stand-in.
+class LoadingWithTrackingTest : public LoadingSceneTest {
+protected:
+    void RunWithTracking(bool offline) {
+        engine::RemoteConfigSdk::Reset();
+        engine::AnalyticsSdk::Reset();
+        {
+            engine::Lifecycle::Batch batch;
+            GameObject::Create("TrackingManager")->AddComponent<Ostrel::Tracking::TrackingManager>();
+        }
+        engine::NetworkReachability::SetForcedOffline(offline);
+        RunSequence();
+        EXPECT_EQ(engine::RemoteConfigSdk::fetchCount(), 1);
+    }
+    ~LoadingWithTrackingTest() override {
+        engine::RemoteConfigSdk::Reset();
+        engine::AnalyticsSdk::Reset();
+    }
+};
+
+TEST_F(LoadingWithTrackingTest, OnlineTheFetchEndsTheConfigurationWaitEarly) {
+    RunWithTracking(false);
+    ASSERT_TRUE(barStartedAt && gameSceneAt);
+    EXPECT_LT(*barStartedAt, 3.0f);
+}
+
+// Offline the service gives no answer: the configuration and the advertisement waits both run
+// to the 15 s limit.
+TEST_F(LoadingWithTrackingTest, OfflineBothWaitsEndAtTheLimit) {
+    RunWithTracking(true);
+    ASSERT_TRUE(barStartedAt && gameSceneAt);
+    EXPECT_GT(*barStartedAt, 15.0f);
+    EXPECT_LT(*barStartedAt, 15.25f);
+    EXPECT_GT(*gameSceneAt, 18.4f);
+    EXPECT_LT(*gameSceneAt, 18.8f);
 }
 
 TEST_F(LoadingSceneTest, TheFirstFrameSetsUpAndTheConfigurationStartsOneSecondLater) {

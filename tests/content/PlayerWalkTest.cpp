@@ -1,0 +1,144 @@
+// The survivor walked as a player would: a finger held up on the stick "Move" in the built game
+// scene, then let go.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "content/scenes/ContentScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputInjector.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/RemoteConfigSdk.h"
+#include "engine/storage/MemoryPreferencesStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/player/CharacterController/pThirdPersonAction.h"
+#include "game/player/CharacterController/pThirdPersonController.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                          void (*)(const volatile void*));
+namespace {
+void OnMalloc(const volatile void*, std::size_t) { ++g_allocations; }
+void OnFree(const volatile void*) {}
+const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+}  // namespace
+#else
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class PlayerWalkTest : public testsupport::EngineTest {
+protected:
+    PlayerWalkTest() {
+        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
+        engine::AnalyticsSdk::Reset();
+        engine::AnalyticsSdk::settings().writeFile = false;
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+        content::RegisterScenes();
+    }
+    ~PlayerWalkTest() override {
+        engine::InputInjector::ReleaseAll();
+        app.Shutdown();
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::AnalyticsSdk::Reset();
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+    }
+    bool RunToGameScene(double limit = 25) {
+        for (double t = 0; t < limit; t += 0.1) {
+            RunFor(0.1, 0.05f);
+            if (engine::SceneManager::GetActiveScene()->buildIndex() == 1) return true;
+        }
+        return false;
+    }
+    static Vector2 ScreenCentre(engine::RectTransform* rt) {
+        std::array<Vector3, 4> c;
+        rt->GetWorldCorners(c);
+        return Vector2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+    }
+    static Vector3 Flat(Vector3 v) {
+        v.y = 0;
+        return v.normalized();
+    }
+};
+
+TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoStops) {
+    app.LoadSceneNow(0);
+    ASSERT_TRUE(RunToGameScene());
+    RunFor(1.0);
+    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
+    ASSERT_NE(hub, nullptr);
+    Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->isActiveAndEnabled());
+    ASSERT_TRUE(player->Grounded);
+    engine::Joystick* stick = nullptr;
+    for (engine::Joystick* j : engine::Joystick::Active())
+        if (j->gameObject()->name() == "Move") stick = j;
+    ASSERT_NE(stick, nullptr);
+    engine::Camera* cam = hub->CameraController_->MainCamera_.get();
+    const Vector3 heading = Flat(cam->transform()->forward());
+    const Vector3 start = player->transform()->position();
+
+    const Vector2 centre = ScreenCentre(stick->background());
+    engine::InputInjector::TouchBegin(0, centre);
+    Step();
+    engine::InputInjector::TouchMove(0, centre + Vector2(0, 200));
+    Step(60);
+    EXPECT_GT(stick->Vertical(), 0.9f);
+    EXPECT_TRUE(player->_pThirdPersonAction->_IsMove);
+    // The player's part of a steady walking frame (tick, follow, collider) allocates nothing.
+    Step(30);
+    const long before = g_allocations.load();
+    for (int i = 0; i < 30; ++i) {
+        player->OnTickableUpdated(1.0f / 60);
+        hub->CameraController_->FollowPlayer_->LateUpdate();
+        hub->CameraController_->CameraCollider_->LateUpdate();
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    Step(30);
+    const Vector3 walked = player->transform()->position() - start;
+    EXPECT_GT(walked.magnitude(), 8.0f);
+    EXPECT_GT(Vector3::Dot(Flat(walked), heading), 0.98f) << "along the camera's heading";
+    EXPECT_TRUE(player->Grounded);
+    EXPECT_NEAR(player->transform()->position().y, start.y, 0.1f);
+    const Vector3 rig = hub->CameraController_->transform()->position();
+    EXPECT_LT((rig - player->_lookAtPoint->position()).magnitude(), 1.0f) << "the rig follows";
+
+    engine::InputInjector::TouchEnd(0);
+    Step(120);
+    EXPECT_FALSE(player->_pThirdPersonAction->_IsMove);
+    EXPECT_FLOAT_EQ(player->_speed, 0.0f);
+    const Vector3 stopped = player->transform()->position();
+    Step(30);
+    EXPECT_EQ(player->transform()->position(), stopped);
+}
+
+}  // namespace
