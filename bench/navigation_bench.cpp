@@ -12,6 +12,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
+#include "engine/navigation/NavigationWorld.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <chrono>
 
 namespace {
 
@@ -92,6 +98,122 @@ BENCHMARK(BM_AgentsPerFrame)
     ->Args({500, 1})
     ->Args({100, 0})
     ->Args({500, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// Our agent loop against Detour's own crowd, configured alike: the same mesh, seed, start and
+// goal points, agent size, speed, acceleration, query ranges and avoidance settings. Timed is
+// the navigation step alone (NavigationWorld::Update against dtCrowd::update); the iteration
+// time is ours and the counter "ratio" is ours over the crowd's.
+void BM_AgentLoopVsDtCrowd(benchmark::State& state) {
+    engine::Application app;
+    MakeForest();
+    if (!NavMesh::Build({})) {
+        state.SkipWithError("mesh build failed");
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    const bool avoidance = state.range(1) != 0;
+    engine::Random::InitState(11);
+    std::vector<Vector3> points;
+    for (int i = 0; i < 4096; ++i) points.push_back(RandomPoint());
+    std::size_t nextOurs = 0, nextTheirs = 0;
+    auto draw = [&](std::size_t& next) { return points[next++ % points.size()]; };
+
+    auto& world = app.GetSubsystem<engine::NavigationWorld>();
+    std::vector<NavMeshAgent*> ours;
+    for (int i = 0; i < n; ++i) {
+        GameObject* g = GameObject::Create("Agent");
+        g->transform()->SetPosition(draw(nextOurs));
+        auto* a = g->AddComponent<NavMeshAgent>();
+        a->SetAvoidancePriority(50);
+        if (!avoidance) a->SetObstacleAvoidanceType(engine::ObstacleAvoidanceType::NoObstacleAvoidance);
+        a->SetDestination(draw(nextOurs));
+        ours.push_back(a);
+    }
+    app.Step(1.0f / 60.0f);
+
+    dtCrowd* crowd = dtAllocCrowd();
+    const NavMeshAgent& model = *ours.front();
+    crowd->init(n, model.radius(), world.navMesh());
+    dtObstacleAvoidanceParams oa{};
+    oa.velBias = 0.5f;
+    oa.weightDesVel = 2.0f;
+    oa.weightCurVel = 0.75f;
+    oa.weightSide = 0.75f;
+    oa.weightToi = 2.5f;
+    oa.horizTime = 2.5f;
+    oa.gridSize = 33;
+    oa.adaptiveDivs = 7;
+    oa.adaptiveRings = 3;
+    oa.adaptiveDepth = 3;
+    crowd->setObstacleAvoidanceParams(3, &oa);
+    dtCrowdAgentParams params{};
+    params.radius = model.radius();
+    params.height = model.height();
+    params.maxAcceleration = model.acceleration();
+    params.maxSpeed = model.speed();
+    params.collisionQueryRange = model.radius() * 12.0f;
+    params.pathOptimizationRange = model.radius() * 30.0f;
+    params.separationWeight = 0;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         (avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    params.obstacleAvoidanceType = 3;
+    const dtNavMeshQuery* q = crowd->getNavMeshQuery();
+    const float ext[3] = {10, 5, 10};
+    auto request = [&](int idx, const Vector3& p) {
+        const float pos[3] = {p.x, p.y, p.z};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        q->findNearestPoly(pos, ext, crowd->getFilter(0), &ref, nearest);
+        if (ref) crowd->requestMoveTarget(idx, ref, nearest);
+    };
+    std::vector<Vector3> goals(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Vector3 start = draw(nextTheirs);
+        const float pos[3] = {start.x, start.y, start.z};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        q->findNearestPoly(pos, ext, crowd->getFilter(0), &ref, nearest);
+        const int idx = crowd->addAgent(nearest, &params);
+        goals[static_cast<std::size_t>(i)] = draw(nextTheirs);
+        request(idx, goals[static_cast<std::size_t>(i)]);
+    }
+    crowd->update(1.0f / 60.0f, nullptr);
+
+    using Clock = std::chrono::steady_clock;
+    double oursTotal = 0, theirsTotal = 0;
+    for (auto _ : state) {
+        for (NavMeshAgent* a : ours)
+            if (a->isOnNavMesh() && a->remainingDistance() < 0.5f) a->SetDestination(draw(nextOurs));
+        for (int i = 0; i < n; ++i) {
+            const dtCrowdAgent* ag = crowd->getAgent(i);
+            const Vector3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
+            if (Vector3::Distance(at, goals[static_cast<std::size_t>(i)]) < 0.5f + 1.0f) {
+                goals[static_cast<std::size_t>(i)] = draw(nextTheirs);
+                request(i, goals[static_cast<std::size_t>(i)]);
+            }
+        }
+        const auto t0 = Clock::now();
+        world.Update(1.0f / 60.0f);
+        const auto t1 = Clock::now();
+        crowd->update(1.0f / 60.0f, nullptr);
+        const auto t2 = Clock::now();
+        const double a = std::chrono::duration<double>(t1 - t0).count();
+        const double b = std::chrono::duration<double>(t2 - t1).count();
+        oursTotal += a;
+        theirsTotal += b;
+        state.SetIterationTime(a);
+    }
+    dtFreeCrowd(crowd);
+    state.counters["dtCrowd_ms"] = benchmark::Counter(theirsTotal * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = theirsTotal > 0 ? oursTotal / theirsTotal : 0;
+}
+BENCHMARK(BM_AgentLoopVsDtCrowd)
+    ->ArgNames({"agents", "avoidance"})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({300, 1})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

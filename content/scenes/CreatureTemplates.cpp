@@ -220,10 +220,10 @@ GameObject* BuildCreature(const Kind& k) {
         model->AddComponent<BowEnemyAction>()->_bowEnemyBehaviour = e;
     }
     if (k.style != Style::Harmless) {
-        auto* sight = SensorChild<engine::SphereCollider>(go->transform(), "Sight", kCreatureLayer);
+        auto* sight = SensorChild<engine::SphereCollider>(go->transform(), "Sight", kCreatureSenseLayer);
         sight->SetRadius(std::max(14.0f, range + 4));
         sight->gameObject()->AddComponent<EnemySight>()->enemy = e;
-        auto* reach = SensorChild<engine::SphereCollider>(go->transform(), "AtkRange", kCreatureLayer);
+        auto* reach = SensorChild<engine::SphereCollider>(go->transform(), "AtkRange", kCreatureSenseLayer);
         reach->SetRadius(range);
         auto* atk = reach->gameObject()->AddComponent<EnemyAttackRange>();
         atk->enemy = e;
@@ -270,7 +270,7 @@ GameObject* BuildCreature(const Kind& k) {
         c->transform()->SetLocalPosition(Vector3(0, h * 0.6f, r + 0.2f));
         alien->shootPoint = p->transform();
         alien->CenterPoint = c->transform();
-        alien->playerLayer = 1 << 0;  // the player stands on the default layer
+        alien->playerLayer = 1 << Tarnwick::pThirdPersonController::kPlayerLayer;
         alien->laserBeamPrefab = Once("LaserBeam", [] {
             GameObject* beam = GameObject::Create("LaserBeam");
             auto* line = beam->AddComponent<engine::LineRenderer>();
@@ -304,6 +304,10 @@ GameObject* BuildBolt() {
 void NameLayers() {
     engine::LayerMask::SetLayerName(kCreatureLayer, "Creature");
     engine::LayerMask::SetLayerName(kZoneLayer, "Zone");
+    engine::LayerMask::SetLayerName(kCreatureSenseLayer, "CreatureSense");
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Tarnwick::pThirdPersonController::kPlayerLayer)
+            engine::Physics::IgnoreLayerCollision(kCreatureSenseLayer, layer);
     // Creatures, zones and sensors only need to meet the player, the fire and the ground.
     const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
     engine::Physics::IgnoreLayerCollision(kCreatureLayer, kCreatureLayer);
@@ -448,7 +452,11 @@ void BuildCreatures(Tarnwick::GameController& hub) {
         engine::EngineLog::Error(error);
         data = CreatureMapData{};
     }
-    if (auto* ground = hub._mapManager ? hub._mapManager->mapGround.get() : nullptr) ground->gameObject()->SetTag("Ground");
+    if (auto* ground = hub._mapManager ? hub._mapManager->mapGround.get() : nullptr) {
+        ground->gameObject()->SetTag("Ground");
+        // The agents carry the creatures; their bodies need not touch the ground.
+        engine::Physics::IgnoreLayerCollision(kCreatureLayer, ground->gameObject()->layer());
+    }
     BuildNavMesh(*map);
     BuildZones(hub, *data);
     BuildSnowLand(hub, *data);

@@ -10,6 +10,8 @@ namespace content {
 // Physics layers of the creatures (the design's layer 8) and of the guard zones' own spheres.
 constexpr int kCreatureLayer = 8;
 constexpr int kZoneLayer = 9;
+// The creatures' sight and reach triggers: they only meet the survivor's layer.
+constexpr int kCreatureSenseLayer = 10;
 
 // Names the layers and registers the creature and bolt templates into the pool's lists:
 // `enemy` in EnemyID order (8 and 15 are also TheWolf and Santa), and EBolts.

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
 #include "content/scenes/WorldBuilder.h"
@@ -62,6 +64,7 @@ void BuildAudio() {
     audio->_rainSound = source("Rain", sound);
     audio->_rainSound->SetLoop(true);
     audio->_rainSound->SetMute(true);
+    AuthorSounds(*audio);
 }
 
 }  // namespace
@@ -111,11 +114,13 @@ void BuildGameScene(engine::Scene&) {
     AddDaylight();
     BuildPlayerHud(root);
     BuildPlayer(*hub, *map);
+    ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildWorld(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub);
+    PlaceStarterGun(map->campfire);
 }
 
 }  // namespace content

@@ -140,6 +140,11 @@ void BuildHud(UIMainManager& root, GameObject* canvas) {
     // Screens on the left, above the stick.
     hud->btnInventory = MakeButton(h, "btnInventory", "Items [I]", kBottomLeft, {90, b + 330}, mid, Color(0.30f, 0.30f, 0.35f));
     hud->btnBag = MakeButton(h, "btnBag", "Bag [B]", kBottomLeft, {90, b + 430}, mid, Color(0.30f, 0.30f, 0.35f));
+    // Context buttons wait for the quick bar's first selection; the place-driven ones for their place.
+    for (auto* b : {&hud->btnAtK, &hud->btnShoot, &hud->btnAxe, &hud->btnFire, &hud->btnEat, &hud->btnHeal, &hud->btnLoot,
+                    &hud->btnRecuse, &hud->btnBuyAmmo, &hud->btnRemove, &hud->btnReturnBag, &hud->btnFlashlight,
+                    &hud->btnCraft, &hud->btnExtract, &hud->btnPutDown})
+        (*b)->gameObject()->SetActive(false);
     // The rank under the top bar.
     engine::Image* rank = Box(h, "Rank", kTopRight, {-90, -112}, {140, 44}, Color(0, 0, 0, 0.45f));
     rank->SetRaycastTarget(false);

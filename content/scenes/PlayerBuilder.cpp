@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/Visuals.h"
 #include "engine/animation/Animator.h"
@@ -242,6 +243,7 @@ std::shared_ptr<const engine::RuntimeAnimatorController> PlayerAnimatorControlle
                            {"Idle", {{AnimatorConditionMode::IfNot, jump}}}};
         c->states = {idle, walk, air};
         c->defaultState = "Idle";
+        AddCombatStates(*c);
         return c;
     }();
     return shared;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Item/Bag.h"
+#include "content/scenes/CombatTemplates.h"
 #include "content/scenes/Visuals.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/Fuel.h"
@@ -16,6 +17,8 @@
 #include "game/core/Item/OtherItem.h"
 #include "game/core/Item/TradingItem.h"
 #include "game/core/Others/Effect.h"
+#include "game/player/Item/Weapon/AmmoItem.h"
+#include "game/player/Item/Weapon/Gun.h"
 
 namespace content {
 
@@ -75,8 +78,8 @@ void Fill(std::vector<ObjectPool::Template>& list, bool skipNoneAtZero, Make mak
 
 void AuthorObjectPool(ObjectPool& pool) {
     Fill<WeaponID>(pool.Weapon, false, [](WeaponID id, const std::string& name) {
-        // Weapons lying in the world are plain items until the weapon components exist.
-        return ItemTemplate<Item>(name, ItemType::Weapon, [id](Item&) { (void)id; });
+        if (IsGun(id)) return ItemTemplate<Gun>(name, ItemType::Weapon, [id](Gun& g) { SetUpGun(g, id); });
+        return ItemTemplate<Weapon>(name, ItemType::Weapon, [id](Weapon& w) { w.weaponID = id; });
     });
     Fill<FuelID>(pool.Fuel, false, [](FuelID id, const std::string& name) {
         return ItemTemplate<::Fuel>(name, ItemType::Fuel, [id](::Fuel& f) { f.fuelID = id; });
@@ -91,8 +94,15 @@ void AuthorObjectPool(ObjectPool& pool) {
         return ItemTemplate<::Bag>(name, ItemType::Bag, [id](::Bag& b) { b.itemID = IdConverter::ToGlobalID(id); });
     });
     Fill<OtherItemID>(pool.Other, false, [](OtherItemID id, const std::string& name) {
+        if (IsAmmoPickUp(id)) {
+            return ItemTemplate<AmmoItem>(name, ItemType::Other, [id](AmmoItem& a) {
+                a.ItemID = IdConverter::ToGlobalID(id);
+                SetUpAmmoItem(a, id);
+            });
+        }
         return ItemTemplate<OtherItem>(name, ItemType::Other, [id](OtherItem& o) { o.ItemID = IdConverter::ToGlobalID(id); });
     });
+    AuthorBullets(pool);
 
     pool.Effects.clear();
     for (const auto& e : EnumEntries<Tarnwick::EffectType>()) {

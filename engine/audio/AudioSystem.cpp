@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
@@ -66,6 +68,13 @@ void AudioSystem::Mix(float* out, int frames) {
         float l = 0.0f, r = 0.0f;
         Gains(*s, l, r);
         s->Render(out, frames, rate, l, r);
+    }
+    // Several loud sounds at once are bent smoothly towards full scale instead of clipping at
+    // the device; below the knee the mix is left exactly as it is.
+    constexpr float kKnee = 0.8f;
+    for (float* p = out, *end = out + static_cast<std::ptrdiff_t>(frames) * 2; p != end; ++p) {
+        const float a = std::fabs(*p);
+        if (a > kKnee) *p = std::copysign(kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee)), *p);
     }
 }
 

@@ -117,8 +117,36 @@ void DesktopHost::SyncScreen() {
     input_.SetWindowSize(w, h);
 }
 
+std::string DesktopHost::WrapLines(const std::string& text, std::size_t width) {
+    std::string out, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + '\n';
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            flushWord();
+            if (c == '\n') {
+                out += line + '\n';
+                line.clear();
+            }
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out + line;
+}
+
 void DesktopHost::ShowError(SDL_Window* parent, const std::string& title, const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent) != 0)
+    // The box does not wrap its text itself.
+    const std::string text = WrapLines(message, 80);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent) != 0)
         EngineLog::Errorf("cannot show the error box: {}", SDL_GetError());
 }
 

@@ -54,6 +54,8 @@ public:
     SDL_Window* window() const { return window_; }
     // A modal error box over the window (or on its own without one); returns when dismissed.
     static void ShowError(SDL_Window* parent, const std::string& title, const std::string& message);
+    // `text` broken at blanks into lines of at most `width` characters (longer words stay whole).
+    static std::string WrapLines(const std::string& text, std::size_t width);
     int drawableWidth() const;
     int drawableHeight() const;
     bool debugPanelVisible() const { return showDebug_; }

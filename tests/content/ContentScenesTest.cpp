@@ -130,8 +130,17 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     std::string error;
     auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
-    EXPECT_EQ(Count<Item>(), static_cast<int>(map->items.size()));
-    for (Item* item : engine::FindObjectsOfType<Item>()) EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
+    // The map's items, and the starter revolver with its rounds by the camp (outside the respawner).
+    EXPECT_EQ(Count<Item>(), static_cast<int>(map->items.size()) + 2);
+    int unlisted = 0;
+    for (Item* item : engine::FindObjectsOfType<Item>()) {
+        if (!item->itemRespawner) {
+            ++unlisted;
+            continue;
+        }
+        EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
+    }
+    EXPECT_EQ(unlisted, 2);
     EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->TreeCount()));
 }
 

@@ -39,6 +39,7 @@ IBossTarget* BossController::Target() const { return dynamic_cast<IBossTarget*>(
 void BossController::SetTarget() {
     IBossTarget* t = GetTarget();
     _target = dynamic_cast<engine::Component*>(t);
+    engine::Debug::LogFormat("[BossController] tonight's target: {}", _target ? _target->gameObject()->name() : "none");
 }
 
 IBossTarget* BossController::GetTarget() const {
@@ -127,6 +128,7 @@ void BossController::SpawnBoss() {
     Boss_* wolf = go ? go->GetComponent<Boss_>() : nullptr;
     if (!wolf) return;
     boss = wolf;
+    engine::Debug::LogFormat("[BossController] The wolf spawned at {}", Point(*pos));
     wolf->SetInfor();
     wolf->SetController(this);
     spawned = true;

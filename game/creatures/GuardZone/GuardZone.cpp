@@ -1,5 +1,6 @@
 #include "game/creatures/GuardZone/GuardZone.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMesh.h"
@@ -87,6 +88,7 @@ void GuardZone::SpawnEnemy(bool skipDayCheck) {
             if (e->_agent && !priorities.empty()) e->_agent->SetAvoidancePriority(priorities[0]);
             enemyList.emplace_back(e);
         }
+        engine::Debug::LogFormat("[GuardZone] {} spawned {} creatures", gameObject()->name(), enemyList.size());
         return;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The player's pickup trigger: the items in reach. Items only (doors and lost children come with
-// the sight's own work).
-#include <algorithm>
+// The player's pick-up range: a sphere trigger on a child of the player (kinematic body, untagged,
+// layer 6). It keeps the items in reach, opens doors it touches and offers the rescue of a lost
+// child that is not yet rescued.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,19 +9,19 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Item/Item.h"
 
+namespace Tarnwick {
+class pThirdPersonController;
+}
+
 class PlayerSight : public engine::Component {
 public:
-    // Duplicates allowed: an item entering twice is listed twice.
+    // Duplicates allowed: an item entering twice is listed twice; leaving removes the first.
     std::vector<engine::Ref<Item>> _itemsInRange;
 
-    void OnTriggerEnter(engine::Collider* other) override {
-        if (Item* item = other ? other->GetComponent<Item>() : nullptr) _itemsInRange.emplace_back(item);
-    }
-    void OnTriggerExit(engine::Collider* other) override {
-        Item* item = other ? other->GetComponent<Item>() : nullptr;
-        if (!item) return;
-        auto it = std::find_if(_itemsInRange.begin(), _itemsInRange.end(),
-                               [item](const engine::Ref<Item>& r) { return r.get() == item; });
-        if (it != _itemsInRange.end()) _itemsInRange.erase(it);
-    }
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+
+private:
+    Tarnwick::pThirdPersonController* Controller() const;
+    static void ShowRescueButton(bool shown);
 };

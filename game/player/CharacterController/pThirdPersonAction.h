@@ -7,13 +7,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/player/CharacterController/ITakeDamage.h"
 
 class PlayerAI;
 
 namespace Tarnwick {
 class pThirdPersonController;
 
-class pThirdPersonAction : public engine::Component {
+class pThirdPersonAction : public engine::Component, public ITakeDamage {
 public:
     bool _IsMove = false;
     bool _IsJump = false;
@@ -42,8 +44,17 @@ public:
     void SetAnimation();
 
     // ---- Attack, stun and hit (combat) ----
-    // The lightning's stun: a recording stand-in until combat has it.
-    virtual void SetStun(float seconds) { stunSeconds.push_back(seconds); }
-    std::vector<float> stunSeconds;
+    void SetAttack(bool value) { _IsAttack = value; }
+    // The attack and gun buttons: raises the attack flag if it is not raised.
+    void SetAttack() {
+        if (!_IsAttack) _IsAttack = true;
+    }
+    // Stunned for `seconds` of game time; a new stun restarts the wait.
+    virtual void SetStun(float seconds);
+    void OnHit() override;
+
+private:
+    engine::Routine StunRoutine(float seconds);
+    engine::Coroutine stunRoutine_;
 };
 }  // namespace Tarnwick

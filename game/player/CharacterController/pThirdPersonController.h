@@ -199,19 +199,30 @@ private:
 public:
 
     // ---- Combat, death and revive (pThirdPersonControllerCombat.cpp) ----
-    // Damage from a creature (combat's own work replaces this stand-in).
-    virtual void TakeDamage(float damage, EnemyID id) {
-        damageTaken += damage;
-        lastAttacker = id;
-    }
+    // Turns the body to the camera's heading when they differ by more than 5 degrees.
+    void Shoot();
+    // Ignored while a heal runs; a lethal hit kills once and reports the killer.
+    virtual void TakeDamage(float damage, EnemyID source);
+    virtual void TakeDamageByPercent(float percentage);
+    // What reached the player, kept for the callers' tests (a heal does not stop the count).
     float damageTaken = 0;
     EnemyID lastAttacker = EnemyID::Chicken;
-    // Death (combat's own work replaces this stand-in).
-    virtual void Die() { ++dieCalls; }
-    int dieCalls = 0;
-    // The lightning's damage in percent of the maximum HP: a recording stand-in until combat has it.
-    virtual void TakeDamageByPercent(float percentage) { damagePercentTaken += percentage; }
     float damagePercentTaken = 0;
+    // Once per death: while dead it returns at once (starvation and raw meat report it too).
+    virtual void Die();
+    int dieCalls = 0;  // every request, the ones ignored while dead included
+    void Replay();
+    void Revive();
+
+private:
+    // The banner flash, or the death; true when this hit killed.
+    bool AfterHit();
+    void RefreshHpText();
+    // Hand boxes closed, swing, meal and put-down flags cleared (clips cut short raise no end).
+    void ResetTransientActions();
+    engine::Routine ShowDiePanel();
+
+public:
 
 private:
     engine::Routine LandingRoutine();

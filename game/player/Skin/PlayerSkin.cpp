@@ -302,15 +302,27 @@ void PlayerSkin::SetActiveObject() {
         }
 }
 
-void PlayerSkin::SetCharacterMaterial(CharacterType type) { StartCoroutine(SetCharacterMaterialRoutine(type)); }
+void PlayerSkin::SetCharacterMaterial(CharacterType type) {
+    // The engine runs no routine on an inactive object, and most body models are inactive when
+    // an outfit is equipped: the wait runs on an active owner so every body gets its materials.
+    engine::Component* host = this;
+    if (!gameObject()->activeInHierarchy()) {
+        host = Player();
+        if (!host || !host->gameObject()->activeInHierarchy()) host = GameController::Instance();
+    }
+    if (!host) return;
+    host->StartCoroutine(SetCharacterMaterialRoutine(this, type));
+}
 
-engine::Routine PlayerSkin::SetCharacterMaterialRoutine(CharacterType type) {
+engine::Routine PlayerSkin::SetCharacterMaterialRoutine(engine::Ref<PlayerSkin> skin, CharacterType type) {
     co_await engine::NextFrame{};
+    PlayerSkin* self = skin.get();
+    if (!self) co_return;
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->data.materialCollection.charBodyMaterialDict.contains(characterType))
-        ChangeSpecificMaterial(type);
+    if (gm && gm->data.materialCollection.charBodyMaterialDict.contains(self->characterType))
+        self->ChangeSpecificMaterial(type);
     else
-        engine::Debug::LogWarningFormat("Material for {} not found in collection.", ToString(characterType));
+        engine::Debug::LogWarningFormat("Material for {} not found in collection.", ToString(self->characterType));
 }
 
 namespace {

@@ -107,7 +107,7 @@ protected:
     pThirdPersonController* Player() const;
 
 private:
-    engine::Routine SetCharacterMaterialRoutine(CharacterType type);
+    static engine::Routine SetCharacterMaterialRoutine(engine::Ref<PlayerSkin> skin, CharacterType type);
 };
 
 // Girl bodies: one mesh, the face in slot 0 and the body in slots 1 and 2.

@@ -29,54 +29,6 @@ template <class A>
 void SetAttack(A& action) {
     if constexpr (requires { action.SetAttack(); }) action.SetAttack();
 }
-template <class P>
-void LootItem(P& player) {
-    if constexpr (requires { player.LootItem(); }) player.LootItem();
-}
-template <class P>
-void EatFood(P& player, GlobalItemID id) {
-    if constexpr (requires { player.EatFood(id); }) player.EatFood(id);
-}
-template <class P>
-void AddFuel(P& player, GlobalItemID id) {
-    if constexpr (requires { player.AddFuel(id); }) player.AddFuel(id);
-}
-template <class P>
-void CookFood(P& player, GlobalItemID id) {
-    if constexpr (requires { player.CookFood(id); }) player.CookFood(id);
-}
-template <class P>
-void RecuseKid(P& player) {
-    if constexpr (requires { player.RecuseKid(); }) player.RecuseKid();
-}
-template <class P>
-void Extract(P& player) {
-    if constexpr (requires { player.Extract(); }) player.Extract();
-}
-template <class P>
-void ButtonHeal(P& player, GlobalItemID id) {
-    if constexpr (requires { player.ButtonHeal(id); }) player.ButtonHeal(id);
-}
-template <class P>
-void FindTheKid(P& player) {
-    if constexpr (requires { player.FindTheKid(); }) player.FindTheKid();
-}
-template <class P>
-void ThrowItem(P& player, engine::GameObject* item) {
-    if constexpr (requires { player.ThrowItem(item); }) player.ThrowItem(item);
-}
-template <class P>
-bool Crafting(P& player) {
-    if constexpr (requires { player._craftHandle->Crafting; }) {
-        if (player._craftHandle) return player._craftHandle->Crafting;
-    }
-    return false;
-}
-template <class C>
-void CampfireOutline(C& campfire, bool on) {
-    if constexpr (requires { campfire.ChangeCampfireOutline(on); }) campfire.ChangeCampfireOutline(on);
-}
-
 
 template <class F>
 bool FlashlightOn(F& manager) {

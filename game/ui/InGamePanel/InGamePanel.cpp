@@ -11,6 +11,7 @@
 #include "game/core/Item/Item.h"
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/player/CharacterController/PlayerCraftHandle.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Item/BulletCount.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
@@ -154,7 +155,7 @@ void InGamePanel::HandleData() {
     const ItemType type = slot->type;
     pThirdPersonController* player = Player();
     if (id == GlobalItemID::Key) {
-        if (player) hud::FindTheKid(*player);
+        if (player) player->FindTheKid();
         for (auto* b : {&btnAtK, &btnEat, &btnFire, &btnRemove, &btnAxe, &btnExtract, &btnPutDown, &btnCraft, &btnRecuse,
                         &btnHeal, &btnShoot, &btnFlashlight})
             SetShown(*b, false);
@@ -163,7 +164,7 @@ void InGamePanel::HandleData() {
     GameManager* gm = GameManager::Instance();
     GameController* hub = GameController::Instance();
     CampfireScript* campfire = hub ? hub->Campfire() : nullptr;
-    const bool crafting = player && hud::Crafting(*player);
+    const bool crafting = player && player->_craftHandle && player->_craftHandle->Crafting;
     const bool near = player && player->_playerLightViewController && player->_playerLightViewController->isNearCampfire;
     const bool fireOut = !campfire || campfire->CampfireTurnOff();
     UIMainManager* root = Root();
@@ -183,7 +184,7 @@ void InGamePanel::HandleData() {
     SetShown(btnFire, (type == ItemType::Fuel && near) || (IsMeat(id) && near && !fireOut));
     SetShown(btnRemove, type != ItemType::Weapon && type != ItemType::None && id != GlobalItemID::Key);
     SetShown(btnHeal, id == GlobalItemID::Bandage);
-    if (campfire) hud::CampfireOutline(*campfire, type == ItemType::Fuel && near);
+    if (campfire) campfire->ChangeCampfireOutline(type == ItemType::Fuel && near);
     if (type == ItemType::Weapon && !gun) {
         // A weapon without a row cannot chop.
         const RawWP* row = gm ? gm->GetWeaponData(id) : nullptr;
@@ -254,7 +255,7 @@ void InGamePanel::RemoveItem() {
     inventory->ConsumeItem(id, 1);
     if (GameManager* gm = GameManager::Instance()) {
         const engine::Vector3 at = player->transform()->position() + engine::Vector3(0, 0.5f, 1.0f);
-        if (Item* item = gm->GetItem(id, type, at)) hud::ThrowItem(*player, item->gameObject());
+        if (Item* item = gm->GetItem(id, type, at)) player->ThrowItem(item);
     }
     UpdateQuantitySlot(id);
     if (entry->number <= 0) {
@@ -293,7 +294,7 @@ void InGamePanel::EatBtn() {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     pThirdPersonController* player = Player();
     if (!slot || !player) return;
-    hud::EatFood(*player, slot->itemID);
+    player->EatFood(slot->itemID);
     PlaySound(Tarnwick::SoundType::eat);
 }
 
@@ -303,18 +304,18 @@ void InGamePanel::FireBtn() {
     if (!slot || !player) return;
     const GlobalItemID id = slot->itemID;
     switch (slot->type) {
-        case ItemType::Fuel: hud::AddFuel(*player, id); break;
-        case ItemType::Food: hud::CookFood(*player, id); break;
+        case ItemType::Fuel: player->AddFuel(id); break;
+        case ItemType::Food: player->CookFood(id); break;
         default: break;
     }
 }
 
 void InGamePanel::LootBtn() {
-    if (pThirdPersonController* player = Player()) hud::LootItem(*player);
+    if (pThirdPersonController* player = Player()) player->LootItem();
 }
 
 void InGamePanel::RecusedKid() {
-    if (pThirdPersonController* player = Player()) hud::RecuseKid(*player);
+    if (pThirdPersonController* player = Player()) player->RecuseKid();
     SetShown(btnRecuse, false);
 }
 
@@ -323,7 +324,7 @@ void InGamePanel::ShowCraftPanel() {
 }
 
 void InGamePanel::ExtractBtn() {
-    if (pThirdPersonController* player = Player()) hud::Extract(*player);
+    if (pThirdPersonController* player = Player()) player->Extract();
 }
 
 void InGamePanel::PutDown() {
@@ -335,7 +336,7 @@ void InGamePanel::Heal() {
     Tarnwick::SlotCustom* slot = currentSlot.get();
     pThirdPersonController* player = Player();
     if (!slot || !player) return;
-    hud::ButtonHeal(*player, slot->itemID);
+    player->ButtonHeal(slot->itemID);
 }
 
 void InGamePanel::ShowBuyAmmoPanel() {

@@ -99,6 +99,8 @@ public:
     int GetFireExp() const { return campfireExperience; }
     int GetCampfireLevel() const { return campfireLevel; }
     bool ClockHeld() const;  // a burn routine is held
+    // Pauses a held burn, or starts one when none is held; the player's revive resumes it too.
+    void PauseOrResumeCampfireProgress(bool resume);
 
     void ReceiveBurnable(AddBurnableToCampfire& e);
     void PlayerDie(::PlayerDie& e);
@@ -123,7 +125,6 @@ private:
     void UpdateModel(int index);
     void StartCampfireFuelConsumptionRoutine();
     void StopBurn();
-    void PauseOrResumeCampfireProgress(bool resume);
     void SetFakeLightAngles(const RawCampFire& row);
     void SaveExp() const;
     void PlayerRegen(bool on);

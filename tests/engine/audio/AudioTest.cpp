@@ -78,7 +78,7 @@ TEST_F(AudioTest, MixerDecibelsMuteAndVolume) {
     EXPECT_EQ(mixer.FindMatchingGroups("Master/Sound").front(), sound);
     EXPECT_EQ(mixer.FindMatchingGroups("usic").size(), 0u);
 
-    AudioSource* src = MakeSource(Flat(10));
+    AudioSource* src = MakeSource(Flat(10, 0.25f));  // a doubled gain stays below the mix's limiter
     src->SetOutputAudioMixerGroup(sound);
     src->SetLoop(true);
     src->Play();
@@ -88,7 +88,7 @@ TEST_F(AudioTest, MixerDecibelsMuteAndVolume) {
         float read = 1;
         ASSERT_TRUE(mixer.GetFloat("sound", read));
         EXPECT_EQ(read, c.db);
-        EXPECT_NEAR(MixOne().first, 0.5f * c.gain, 1e-4f) << c.db;
+        EXPECT_NEAR(MixOne().first, 0.25f * c.gain, 1e-4f) << c.db;
     }
     mixer.SetFloat("sound", 0);
     EXPECT_FALSE(mixer.SetFloat("volume", -80));  // not exposed
@@ -96,15 +96,15 @@ TEST_F(AudioTest, MixerDecibelsMuteAndVolume) {
     EXPECT_FALSE(mixer.GetFloat("volume", untouched));
     EXPECT_EQ(untouched, 42.0f);
     mixer.SetFloat("music", -80);  // another group: no effect here
-    EXPECT_NEAR(MixOne().first, 0.5f, 1e-4f);
-    mixer.master()->SetVolumeDb(-6.0206f);  // parents count too
     EXPECT_NEAR(MixOne().first, 0.25f, 1e-4f);
+    mixer.master()->SetVolumeDb(-6.0206f);  // parents count too
+    EXPECT_NEAR(MixOne().first, 0.125f, 1e-4f);
     mixer.master()->SetVolumeDb(0);
 
     src->SetVolume(0.5f);
-    EXPECT_NEAR(MixOne().second, 0.25f, 1e-4f);
-    AudioListener::SetVolume(0.5f);
     EXPECT_NEAR(MixOne().second, 0.125f, 1e-4f);
+    AudioListener::SetVolume(0.5f);
+    EXPECT_NEAR(MixOne().second, 0.0625f, 1e-4f);
     AudioListener::SetVolume(1);
     const float before = src->time();
     src->SetMute(true);
@@ -135,14 +135,34 @@ TEST_F(AudioTest, OneShotEndsAfterItsClip) {
     EXPECT_TRUE(AudioSystem::Current()->Playing().empty());
 
     // Two one-shots overlap and add up.
-    src->PlayOneShot(Flat(1));
-    src->PlayOneShot(Flat(1));
+    src->PlayOneShot(Flat(1, 0.35f));
+    src->PlayOneShot(Flat(1, 0.35f));
     EXPECT_EQ(src->oneShotCount(), 2);
-    EXPECT_NEAR(MixOne().first, 1.0f, 1e-4f);
+    EXPECT_NEAR(MixOne().first, 0.7f, 1e-4f);
     src->PlayOneShot(nullptr);  // ignored
     EXPECT_EQ(src->oneShotCount(), 2);
     src->Stop();
     EXPECT_EQ(src->oneShotCount(), 0);
+}
+
+// Loud sums bend towards full scale without reaching it; quiet mixes are untouched.
+TEST_F(AudioTest, TheMixNeverClipsAndLeavesQuietSoundsAlone) {
+    struct Case {
+        float value;
+        int voices;
+        float low, high;
+    };
+    const Case cases[] = {{0.3f, 2, 0.6f, 0.6f}, {0.4f, 2, 0.8f, 0.8f}, {0.5f, 2, 0.9f, 0.99f}, {0.45f, 4, 0.99f, 1.0f}, {-0.45f, 4, -1.0f, -0.99f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value * static_cast<float>(c.voices));
+        AudioSource* src = MakeSource();
+        for (int i = 0; i < c.voices; ++i) src->PlayOneShot(Flat(0.1f, c.value));
+        const float v = MixOne().first;
+        EXPECT_GE(v, c.low - 1e-5f);
+        EXPECT_LE(v, c.high + 1e-5f);
+        EXPECT_LT(std::fabs(v), 1.0f);
+        src->Stop();
+    }
 }
 
 TEST_F(AudioTest, PlayPauseLoopAndPitch) {
@@ -188,7 +208,7 @@ TEST_F(AudioTest, PlayPauseLoopAndPitch) {
 
 TEST_F(AudioTest, SpatialSourcesFadeWithDistanceAndPan) {
     GameObject::Create("Ears")->AddComponent<AudioListener>();
-    AudioSource* src = MakeSource(Flat(10, 1.0f));
+    AudioSource* src = MakeSource(Flat(10, 0.5f));
     src->SetLoop(true);
     src->Play();
     src->SetSpatialBlend(1);
@@ -201,18 +221,19 @@ TEST_F(AudioTest, SpatialSourcesFadeWithDistanceAndPan) {
         {{0, 0, 400}, 0.01f, 0.01f},  // held at the maximum distance
         {{4, 0, 0}, 0, 0.25f},    // to the right
         {{-2, 0, 0}, 0.5f, 0},
+        // (the clip holds 0.5, so each mix is half the gain)
     };
     for (const Case& c : cases) {
         src->transform()->SetPosition(c.at);
         const auto [l, r] = MixOne();
-        EXPECT_NEAR(l, c.left, 1e-4f) << c.at.ToString();
-        EXPECT_NEAR(r, c.right, 1e-4f) << c.at.ToString();
+        EXPECT_NEAR(l, 0.5f * c.left, 1e-4f) << c.at.ToString();
+        EXPECT_NEAR(r, 0.5f * c.right, 1e-4f) << c.at.ToString();
     }
     src->SetRolloffMode(AudioRolloffMode::Linear);
     src->transform()->SetPosition({0, 0, 50.5f});
-    EXPECT_NEAR(MixOne().first, 0.5f, 1e-4f);
+    EXPECT_NEAR(MixOne().first, 0.25f, 1e-4f);
     src->SetSpatialBlend(0);  // plain stereo ignores the distance
-    EXPECT_NEAR(MixOne().first, 1.0f, 1e-4f);
+    EXPECT_NEAR(MixOne().first, 0.5f, 1e-4f);
 }
 
 TEST_F(AudioTest, SilentOutputMixesInRealTime) {

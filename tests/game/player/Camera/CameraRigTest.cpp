@@ -270,3 +270,48 @@ TEST_F(CameraRigTest, ShakesRestoreTheBaseAndEndOnce) {
 
 }  // namespace
 }  // namespace controllertest
+
+#include "game/player/Camera/CameraFollow.h"
+#include "game/player/Camera/FirstPersonCamera.h"
+
+namespace controllertest {
+namespace {
+
+TEST_F(CameraRigTest, TheStandAloneCamerasFollowAndLookWithinTheirLimits) {
+    GameObject* a = GameObject::Create("Follow");
+    auto* followCam = a->AddComponent<Tarnwick::CameraFollow>();
+    GameObject* goal = GameObject::Create("Goal");
+    goal->transform()->SetPosition(Vector3(10, 0, 10));
+    followCam->target = goal->transform();
+    followCam->offset = Vector3(0, 5, -5);
+    Step(120);
+    EXPECT_NEAR((a->transform()->position() - Vector3(10, 5, 5)).magnitude(), 0, 0.01f);
+    EXPECT_GT(Vector3::Dot(a->transform()->forward(), (goal->transform()->position() - a->transform()->position()).normalized()),
+              0.999f);
+
+    GameObject* b = GameObject::Create("FirstPerson");
+    b->transform()->SetLocalRotation(engine::Quaternion::Euler(-10, 90, 0));
+    auto* look = b->AddComponent<Tarnwick::FirstPersonCamera>();
+    Step();
+    EXPECT_NEAR(look->xRotation, -10.0f, 1e-3f);
+    const float w = static_cast<float>(engine::Screen::width());
+    engine::InputInjector::TouchBegin(1, Vector2(w * 0.25f, 300));  // left half: no drag
+    Step();
+    engine::InputInjector::TouchMove(1, Vector2(w * 0.25f + 400, 300));
+    Step();
+    EXPECT_NEAR(look->yRotation, 90.0f, 1e-3f);
+    engine::InputInjector::TouchEnd(1);
+    Step(2);
+    engine::InputInjector::TouchBegin(2, Vector2(w * 0.75f, 300));
+    Step();
+    engine::InputInjector::TouchMove(2, Vector2(w * 0.75f + 1000, 1000));
+    Step();
+    EXPECT_FLOAT_EQ(look->yRotation, 150.0f);
+    EXPECT_FLOAT_EQ(look->xRotation, 20.0f);
+    engine::InputInjector::TouchEnd(2);
+    Step();
+    EXPECT_FALSE(look->isDragging);
+}
+
+}  // namespace
+}  // namespace controllertest

@@ -19,6 +19,7 @@
 namespace controllertest {
 
 using engine::GameObject;
+using engine::Vector2;
 using engine::Vector3;
 
 class ControllerTest : public coretest::GameCoreTest {

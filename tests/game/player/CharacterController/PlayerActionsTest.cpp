@@ -32,6 +32,12 @@ using engine::Vector3;
 using G = GlobalItemID;
 using T = ItemType;
 
+// Records what the extract action hands to the crafting handle.
+struct RecCraftHandle : PlayerCraftHandle {
+    void DoExtractItem(GlobalItemID id) override { lastExtracted = id; }
+    GlobalItemID lastExtracted = GlobalItemID::None;
+};
+
 struct FireListener {
     void On(AddBurnableToCampfire& e) { heard.push_back(e.id); }
     std::vector<FuelID> heard;
@@ -90,7 +96,8 @@ protected:
             player->_pThirdPersonAction = action;
             sight = playerObject->AddComponent<PlayerSight>();
             player->_playerSight = sight;
-            player->_craftHandle = playerObject->AddComponent<PlayerCraftHandle>();
+            craftHandle = playerObject->AddComponent<RecCraftHandle>();
+            player->_craftHandle = craftHandle;
             player->itemSpawnPoint = GameObject::Create("SpawnPoint", playerObject->transform());
             player->itemSpawnPoint->transform()->SetLocalPosition(Vector3(0, 1, 1));
             auto* arrowObject = GameObject::Create("Arrow");
@@ -135,6 +142,7 @@ protected:
 
     Tarnwick::pThirdPersonAction* action = nullptr;
     PlayerSight* sight = nullptr;
+    RecCraftHandle* craftHandle = nullptr;
     CampfireScript* campfire = nullptr;
     FireListener fire;
 };
@@ -335,7 +343,7 @@ TEST_F(PlayerActionsTest, HealExtractAndThrow) {
     player->CustomItemOnRightHand(T::Trading, G::Bolt);
     player->Extract();
     EXPECT_EQ(inventory->GetCount(G::Bolt), 0);
-    EXPECT_EQ(player->_craftHandle->lastExtracted, G::Bolt);
+    EXPECT_EQ(craftHandle->lastExtracted, G::Bolt);
     // Without a body it is only placed in front of the player.
     auto* plain = GameObject::Create("Plain")->AddComponent<::OtherItem>();
     player->ThrowItem(plain);

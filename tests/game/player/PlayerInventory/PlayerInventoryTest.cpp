@@ -167,11 +167,12 @@ TEST_F(PlayerInventoryTest, GunsSetTheirAmmunitionAgainWeaponsIgnoreCapacity) {
     EXPECT_EQ(ammo.GetAmmo(AmmoType::Shotgun_Ammo), 28);
     ammo.SetAmmo(AmmoType::Shotgun_Ammo, 1);
     const auto before = inventory->Weapon.size();
-    const int updates = hud->BulletCount->updateAmmoCalls;
+    hud->BulletCount->type = AmmoType::Shotgun_Ammo;
+    hud->BulletCount->_bulletCount = -1;
     inventory->AddWeapon(Entry(T::Weapon, G::ShotGun, 1));
     EXPECT_EQ(inventory->Weapon.size(), before);
     EXPECT_EQ(ammo.GetAmmo(AmmoType::Shotgun_Ammo), 28);
-    EXPECT_EQ(hud->BulletCount->updateAmmoCalls, updates + 1);
+    EXPECT_EQ(hud->BulletCount->_bulletCount, 28) << "the counter shows the rounds granted again";
     EXPECT_EQ(Bar()[2], 62);
     EXPECT_EQ(Selected(), 2);
 }

@@ -225,6 +225,20 @@ TEST_F(OutfitTest, OutfitsFiveToSevenShowTheSeparateFace) {
     }
 }
 
+TEST_F(OutfitTest, AnInactiveBodyGetsItsMaterialsToo) {
+    Step();  // the hub's start-up equips the saved outfit first
+    auto* body = Mesh(skin, "Torso", 1);
+    auto* head = Mesh(skin, "Head", 1);
+    skin->bodySkinMesh = body;
+    skin->headSkinMesh = head;
+    skin->gameObject()->SetActive(false);  // a body model of another player type
+    skin->characterType = CharacterType::Hunter;
+    skin->SetCharacterMaterial(CharacterType::Hunter);
+    Step();
+    EXPECT_EQ(Slot(body, 0), "Hunter_body");
+    EXPECT_EQ(Slot(head, 0), "Hunter_face");
+}
+
 TEST_F(OutfitTest, AGirlBodyTakesTheFaceInSlotZeroAndTheBodyInOneAndTwo) {
     auto* girl = AddSkin<Tarnwick::GirlSkin>("Girl", PlayerType::Girl);
     auto* mesh = Mesh(girl, "Mesh", 3);

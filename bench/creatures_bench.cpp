@@ -1,0 +1,87 @@
+// One night frame of the game scene: the wolf hunting the survivor and 100 creatures of a woken
+// guard zone, simulation only (no window), on one core.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/scenes/ContentScenes.h"
+#include "content/scenes/CreatureTemplates.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/RemoteConfigSdk.h"
+#include "engine/storage/MemoryPreferencesStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/creatures/Boss/Boss.h"
+#include "game/creatures/Boss/BossController.h"
+#include "game/creatures/GuardZone/GuardZone.h"
+#include "game/creatures/GuardZone/GuardZoneSensor.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
+    engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
+    engine::PlayerPrefs::SetInt("player_day", 3);
+    engine::PlayerPrefs::SetString("st", R"({"atk":0.0,"hp":100000000.0,"speed":8.0,"hunger":100000000.0})");
+    engine::AnalyticsSdk::Reset();
+    engine::AnalyticsSdk::settings().writeFile = false;
+    engine::RemoteConfigSdk::Reset();
+    engine::AdMediationSdk::Reset();
+    {
+        engine::Application app;
+        content::RegisterScenes();
+        app.LoadSceneNow(0);
+        for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; ++i) app.RunFor(0.1, 0.05f);
+        auto* hub = Tarnwick::GameController::Instance();
+        if (!hub || !hub->_timeController || !hub->BossController) {
+            state.SkipWithError("no game scene");
+            return;
+        }
+        for (int i = 0; i < 1200 && !hub->_timeController->nightEventsStarted; ++i) app.RunFor(0.1, 0.05f);
+
+        // A zone of 100 creatures around the survivor, woken.
+        const Vector3 at(-20, 0, -50);
+        GameObject* go = GameObject::Create("BenchZone");
+        go->transform()->SetPosition(at);
+        go->SetLayer(content::kZoneLayer);  // as the map's zones: only the survivor meets them
+        auto* zone = go->AddComponent<GuardZone>();
+        zone->patrolRadius = 40;
+        const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
+        for (int i = 0; i < 100; ++i) zone->enemySpawn.push_back({kinds[i % 5]});
+        auto* sphere = go->AddComponent<engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        sphere->SetRadius(zone->patrolRadius);
+        GameObject* s = GameObject::Create("Sensor", go->transform());
+        s->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+        auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
+        sensorSphere->SetIsTrigger(true);
+        sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(zone->patrolRadius));
+        auto* sensor = s->AddComponent<GuardZoneSensor>();
+        sensor->guardZone = zone;
+        zone->sensor = sensor;
+        // Out of the boss safe zone and into the zone: the wolf comes, the zone wakes.
+        hub->_pThirdPersonController->transform()->SetPosition(at + Vector3(0, 1, 0));
+        app.RunFor(2, 1.0f / 60.0f);
+        int alive = 0;
+        for (const auto& e : zone->enemyList) alive += e && e->gameObject()->activeSelf();
+        if (alive < 100 || !hub->BossController->spawned) {
+            state.SkipWithError(alive < 100 ? "the zone did not wake" : "the wolf did not come");
+            return;
+        }
+        for (auto _ : state) app.Step(1.0f / 60.0f);
+        state.counters["creatures"] = alive;
+    }
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+BENCHMARK(BM_NightFrameWithWolfAndZoneCreatures)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace

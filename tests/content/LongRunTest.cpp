@@ -1,0 +1,154 @@
+// Sixty-one days of the shipped game from the loading scene: every kind of day, its weather and
+// its special event, without a fault.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/ContentScenes.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/RemoteConfigSdk.h"
+#include "engine/storage/MemoryPreferencesStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Controllers/CutsceneController.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Controllers/TimeController.h"
+#include "game/core/Event/UpdateDay.h"
+#include "game/core/Event/WeatherChange.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/core/Others/CutsceneAssistant.h"
+#include "game/core/Others/WeatherEffectController.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "packages/core/EventManager/EventManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Ostrel::Core::EventManager;
+using Tarnwick::GameController;
+
+struct DayLog {
+    struct Spell {
+        int day;
+        WeatherType type;
+        bool ended = false;
+    };
+    std::vector<Spell> spells;
+    std::vector<std::string> faults;
+    std::vector<int> days;
+    void OnWeather(WeatherChange& e) {
+        auto* hub = GameController::Instance();
+        int day = hub && hub->_timeController ? hub->_timeController->day : -1;
+        if (e.weatherStatus) {
+            spells.push_back({day, e.weatherType});
+            return;
+        }
+        if (spells.empty() || spells.back().ended) {
+            faults.push_back("day " + std::to_string(day) + ": an end without a spell");
+        } else if (spells.back().type != e.weatherType || spells.back().day != day) {
+            faults.push_back("day " + std::to_string(day) + ": " + ToString(spells.back().type) + " of day " +
+                             std::to_string(spells.back().day) + " ended as " + ToString(e.weatherType));
+        }
+        if (!spells.empty()) spells.back().ended = true;
+    }
+    void OnDay(UpdateDay& e) {
+        days.push_back(e.day);
+        auto* hub = GameController::Instance();
+        auto* weather = hub ? hub->_weatherEffectController.get() : nullptr;
+        if (weather && (weather->weatherEffectIsPlaying || weather->ThunderStrikeRunning()))
+            faults.push_back("day " + std::to_string(e.day) + " began with a weather effect or strikes left on");
+        if (engine::Time::timeScale() != 1)
+            faults.push_back("day " + std::to_string(e.day) + " began with time scale " +
+                             std::to_string(engine::Time::timeScale()));
+    }
+};
+
+class LongRunTest : public testsupport::EngineTest, public ::testing::WithParamInterface<std::uint32_t> {
+protected:
+    LongRunTest() {
+        auto store = std::make_unique<engine::MemoryPreferencesStore>();
+        store->SetString("st", R"({"atk":0,"hp":100000,"speed":8,"hunger":100000})");
+        engine::PlayerPrefs::SetStore(std::move(store));
+        engine::AnalyticsSdk::Reset();
+        engine::AnalyticsSdk::settings().writeFile = false;
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+        content::RegisterScenes();
+        EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
+        EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
+    }
+    ~LongRunTest() override {
+        EventManager::Instance().RemoveListener<WeatherChange>(&log, &DayLog::OnWeather);
+        EventManager::Instance().RemoveListener<UpdateDay>(&log, &DayLog::OnDay);
+        app.Shutdown();
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::AnalyticsSdk::Reset();
+        engine::RemoteConfigSdk::Reset();
+        engine::AdMediationSdk::Reset();
+    }
+    DayLog log;
+};
+
+TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
+    engine::Random::InitState(GetParam());
+    // One physics step per frame: nobody moves, and the run must stay short.
+    engine::Time::SetFixedDeltaTime(0.25f);
+    app.LoadSceneNow(0);
+    for (double t = 0; t < 25 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.25) RunFor(0.25, 0.25f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
+    engine::Debug::SetLogEnabled(true);  // the game manager switched it off; errors must be seen
+    logs.Clear();
+    GameController* hub = GameController::Instance();
+    ASSERT_NE(hub, nullptr);
+    Hollowmere::TimeController* clock = hub->_timeController.get();
+    Hollowmere::CutsceneController* cutscenes = hub->_cutsceneController.get();
+    ASSERT_TRUE(clock && cutscenes);
+
+    std::vector<std::string> played;  // cutscene objects, in the order they showed
+    engine::GameObject* showing = nullptr;
+    while (clock->day < 61 || clock->hours < 23) {
+        Step(1, 0.25f);
+        engine::GameObject* now = cutscenes->tempCutsceneRef && cutscenes->tempCutsceneRef->gameObject()->activeSelf()
+                                      ? cutscenes->tempCutsceneRef->gameObject()
+                                      : nullptr;
+        if (now && now != showing) played.push_back(now->name());
+        showing = now;
+        ASSERT_LT(engine::Time::time(), 9500.0) << "the clock stalled on day " << clock->day;
+    }
+    RunFor(5, 0.25f);
+
+    for (const auto& f : log.faults) ADD_FAILURE() << f;
+    ASSERT_FALSE(log.spells.empty());
+    for (const auto& s : log.spells)
+        EXPECT_TRUE(s.ended || s.day == 61) << ToString(s.type) << " of day " << s.day << " never ended";
+    std::set<WeatherType> kinds;
+    for (const auto& s : log.spells) kinds.insert(s.type);
+    EXPECT_EQ(kinds, (std::set<WeatherType>{WeatherType::Rainy, WeatherType::Snowy, WeatherType::Stormy}));
+    EXPECT_EQ(log.days.back(), 61);
+
+    // Every special event's cutscene, both cultist ones among them, each on its day.
+    std::map<std::string, int> counts;
+    for (const auto& name : played) ++counts[name];
+    const std::map<std::string, int> expected = {
+        {"Cutscene_DinoCave", 1},   {"Cutscene_KrakenCave", 1}, {"Cutscene_SquidCave", 1}, {"Cutscene_KoalaCave", 1},
+        {"Cutscene_Wolf", 5},       {"Cutscene_Cultist_1", 6},  {"Cutscene_Cultist_2", 3}, {"Cutscene_Alien", 4}};
+    EXPECT_EQ(counts, expected);
+    // The consequences the stand-ins record.
+    ASSERT_TRUE(hub->_cultistPackManager && hub->_ufoSpawnController);
+    EXPECT_EQ(hub->_cultistPackManager->spawnedPacks, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 4}));
+    EXPECT_EQ(hub->_ufoSpawnController->spawnAfterCutsceneCalls, 4);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(cutscenes->blockingTheNextCutsceneCall);
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << logs.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoSeeds, LongRunTest, ::testing::Values(11u, 29u));
+
+}  // namespace
