@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/services/AdMediationSdk.h"
@@ -38,6 +39,7 @@ void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
     engine::AdMediationSdk::Reset();
     {
         engine::Application app;
+        engine::Random::InitState(20261227);  // the same night each run
         content::RegisterScenes();
         app.LoadSceneNow(0);
         for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; ++i) app.RunFor(0.1, 0.05f);

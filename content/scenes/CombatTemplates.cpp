@@ -192,8 +192,8 @@ void ArmPlayer(Tarnwick::pThirdPersonController* player) {
 
 void PlaceStarterGun(const engine::Vector3& campfire) {
     const std::pair<const char*, Vector3> placed[] = {
-        {"Item_Revolver", Vector3(3.5f, 0.5f, 2.5f)},
-        {"Item_Revolver_Ammo", Vector3(4.5f, 0.5f, 2.5f)},
+        {"Item_Revolver", Vector3(1.4f, 0.5f, 1.4f)},
+        {"Item_Revolver_Ammo", Vector3(-1.4f, 0.5f, 1.4f)},
     };
     for (const auto& [name, offset] : placed) {
         const engine::Prefab* templ = engine::Resources::LoadPrefab(name);

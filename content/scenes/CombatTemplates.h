@@ -40,7 +40,7 @@ void ArmBody(engine::GameObject* bodyRoot, engine::Transform* hand, Tarnwick::pT
 // The player's combat parts: every body's hit box and event receiver, the guns' muzzles, and the
 // crafting handle.
 void ArmPlayer(Tarnwick::pThirdPersonController* player);
-// A revolver and its ammunition on the ground beside the camp.
+// A revolver and its ammunition on the ground beside the camp, in reach of the survivor at the fire.
 void PlaceStarterGun(const engine::Vector3& campfire);
 
 }  // namespace content

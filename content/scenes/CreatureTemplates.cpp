@@ -221,7 +221,7 @@ GameObject* BuildCreature(const Kind& k) {
     }
     if (k.style != Style::Harmless) {
         auto* sight = SensorChild<engine::SphereCollider>(go->transform(), "Sight", kCreatureSenseLayer);
-        sight->SetRadius(std::max(14.0f, range + 4));
+        sight->SetRadius(std::max(10.0f, range + 4));
         sight->gameObject()->AddComponent<EnemySight>()->enemy = e;
         auto* reach = SensorChild<engine::SphereCollider>(go->transform(), "AtkRange", kCreatureSenseLayer);
         reach->SetRadius(range);
@@ -308,11 +308,10 @@ void NameLayers() {
     for (int layer = 0; layer < 32; ++layer)
         if (layer != Tarnwick::pThirdPersonController::kPlayerLayer)
             engine::Physics::IgnoreLayerCollision(kCreatureSenseLayer, layer);
-    // Creatures, zones and sensors only need to meet the player, the fire and the ground.
-    const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
+    // Creatures need not meet each other, nor the zones' own spheres (which only watch the player).
+    // "Ignore Raycast" stays open to them: the fire's zone may live there.
     engine::Physics::IgnoreLayerCollision(kCreatureLayer, kCreatureLayer);
     engine::Physics::IgnoreLayerCollision(kZoneLayer, kCreatureLayer);
-    if (ignoreRaycast >= 0) engine::Physics::IgnoreLayerCollision(ignoreRaycast, kCreatureLayer);
 }
 
 // The ground as walkable triangles and the trees as blockers, from the map placements.
@@ -452,6 +451,15 @@ void BuildCreatures(Tarnwick::GameController& hub) {
         engine::EngineLog::Error(error);
         data = CreatureMapData{};
     }
+    // The zones' sensors sit on "Ignore Raycast" and watch only the player; creatures skip that
+    // layer unless the fire's own triggers (which the boss must meet) live there too.
+    const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
+    bool fireOnIgnoreRaycast = false;
+    if (CampfireScript* fire = hub.Campfire())
+        for (engine::Collider* c : fire->GetComponentsInChildren<engine::Collider>(true))
+            fireOnIgnoreRaycast |= c->CompareTag("Campfire") && c->gameObject()->layer() == ignoreRaycast;
+    if (ignoreRaycast >= 0)
+        engine::Physics::IgnoreLayerCollision(ignoreRaycast, kCreatureLayer, !fireOnIgnoreRaycast);
     if (auto* ground = hub._mapManager ? hub._mapManager->mapGround.get() : nullptr) {
         ground->gameObject()->SetTag("Ground");
         // The agents carry the creatures; their bodies need not touch the ground.

@@ -8,6 +8,7 @@
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/QuickBarBuilder.h"
 #include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
@@ -113,6 +114,7 @@ void BuildGameScene(engine::Scene&) {
 
     AddDaylight();
     BuildPlayerHud(root);
+    BuildQuickBar(root);
     BuildPlayer(*hub, *map);
     ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);

@@ -10,6 +10,7 @@
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
@@ -87,11 +88,11 @@ ParticleSystem* AddEffectRoot(Transform* parent, const char* name) {
 void BuildWeatherEffects(Hollowmere::WeatherEffectController& weather) {
     Transform* w = weather.transform();
     ParticleSystem* rain = AddEffectRoot(w, "RainEffect");
-    AddFall(rain->transform(), "Drops", 14, 18, 22, 500, 0.08f, 1.2f, Color(0.7f, 0.78f, 0.95f, 0.7f));
+    AddFall(rain->transform(), "Drops", 12, 16, 20, 700, 0.3f, 1.3f, Color(0.75f, 0.82f, 1.0f, 0.9f));
     ParticleSystem* snow = AddEffectRoot(w, "SnowEffect");
-    AddFall(snow->transform(), "Flakes", 12, 20, 2.5f, 220, 0.18f, 6.0f, Color(1, 1, 1, 0.9f));
+    AddFall(snow->transform(), "Flakes", 10, 18, 2.5f, 260, 0.45f, 5.0f, Color(1, 1, 1, 1));
     ParticleSystem* storm = AddEffectRoot(w, "StormEffect");
-    AddFall(storm->transform(), "Drops", 14, 20, 30, 900, 0.1f, 1.0f, Color(0.55f, 0.6f, 0.75f, 0.75f));
+    AddFall(storm->transform(), "Drops", 12, 18, 28, 1200, 0.35f, 1.1f, Color(0.6f, 0.66f, 0.85f, 0.95f));
     weather.weatherEffects[WeatherType::Rainy] = rain;
     weather.weatherEffects[WeatherType::Snowy] = snow;
     weather.weatherEffects[WeatherType::Stormy] = storm;
@@ -115,8 +116,8 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     flash->main.loop = false;
     flash->main.duration = 0.12f;
     flash->main.startSpeed = 0;
-    flash->main.startSize = 6;
-    flash->main.startLifetime = 0.3f;
+    flash->main.startSize = 7;
+    flash->main.startLifetime = 0.5f;
     flash->main.startColor = Color(0.9f, 0.92f, 1.0f, 1);
     flash->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     flash->emission.rateOverTime = 120;
@@ -126,7 +127,7 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     thunder->mainLightningEffect = flash;
 
     // The bolt itself: a streak of particles falling into the box.
-    ParticleSystem* lightning = AddFall(flashObject->transform(), "Lightning", 40, 0.3f, 80, 600, 0.6f, 0.6f,
+    ParticleSystem* lightning = AddFall(flashObject->transform(), "Lightning", 40, 0.3f, 80, 900, 2.5f, 0.6f,
                                         Color(0.8f, 0.85f, 1.0f, 1));
     lightning->main.loop = false;
     lightning->main.duration = 0.15f;
@@ -135,26 +136,26 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     auto* audio = bolt->AddComponent<EntityAudio>();
     auto* source = GameObject::Create("LightningAudio", bolt->transform())->AddComponent<engine::AudioSource>();
     audio->attackAudioSource = source;
-    engine::SoundRecipe crack = engine::SoundRecipe::NoiseBurst(1.4f, 900);
-    crack.layers.push_back({engine::Waveform::Noise, 120, 40, 0.9f, 0.05f, 1.6f, 0.01f, 0.4f, 0.5f, 1.0f, 7});
-    audio->_audioClips[Tarnwick::SoundType::thunderStrike] = engine::AudioClip::Synthesize("thunderStrike", crack);
+    // The sound bank's synthesised clip; a rumble of our own when the bank has none.
+    std::shared_ptr<engine::AudioClip> clip;
+    GameObject* managerObject = GameObject::Find("AudioManager");
+    if (auto* manager = managerObject ? managerObject->GetComponent<Tarnwick::AudioManager>() : nullptr) {
+        if (auto it = manager->_audioClips.find(Tarnwick::SoundType::thunderStrike); it != manager->_audioClips.end())
+            clip = it->second;
+        // Under the sound switch, like every other effect.
+        if (manager->_audioMixer)
+            if (auto groups = manager->_audioMixer->FindMatchingGroups("Sound"); !groups.empty())
+                source->SetOutputAudioMixerGroup(groups.front());
+    }
+    if (!clip) {
+        engine::SoundRecipe crack = engine::SoundRecipe::NoiseBurst(1.4f, 900);
+        crack.layers.push_back({engine::Waveform::Noise, 120, 40, 0.9f, 0.05f, 1.6f, 0.01f, 0.4f, 0.5f, 1.0f, 7});
+        clip = engine::AudioClip::Synthesize("thunderStrike", crack);
+    }
+    audio->_audioClips[Tarnwick::SoundType::thunderStrike] = clip;
     audio->attackAudio = {Tarnwick::SoundType::thunderStrike};
     thunder->lightningAudio = audio;
     weather.thunder = thunder;
-}
-
-void BuildRainLoop() {
-    GameObject* go = GameObject::Find("AudioManager");
-    auto* audio = go ? go->GetComponent<Tarnwick::AudioManager>() : nullptr;
-    engine::AudioSource* rain = audio ? audio->_rainSound.get() : nullptr;
-    if (!rain) return;
-    engine::SoundRecipe hiss;
-    hiss.layers.push_back({engine::Waveform::Noise, 6000, -1, 0.35f, 0, 4.0f, 0.0f, 0.0f, 1.0f, 0.0f, 3});
-    hiss.layers.push_back({engine::Waveform::Noise, 700, -1, 0.2f, 0, 4.0f, 0.0f, 0.0f, 1.0f, 0.0f, 5});
-    rain->SetClip(engine::AudioClip::Synthesize("rainLoop", hiss));
-    rain->SetLoop(true);
-    rain->SetMute(true);
-    rain->Play();
 }
 
 // ---------------------------------------------------------------- cutscenes
@@ -349,7 +350,6 @@ void BuildWeatherAndEvents(Tarnwick::GameController& hub) {
         BuildWeatherEffects(*weather);
         BuildThunder(*weather);
     }
-    BuildRainLoop();
     if (auto* cutscenes = hub._cutsceneController.get()) BuildCutscenes(*cutscenes);
     UIMainManager* ui = nullptr;
     if (GameObject* root = GameObject::Find("UIRoot")) ui = root->GetComponent<UIMainManager>();

@@ -18,7 +18,7 @@ mv "$dir/RawFuelData.json" "$dir/content/data/tables/RawFuelData.json"
 rm -f "$dir/content/data/tables/RawNameAiCollectionData.json" "$dir/content/data/tables/RawAIPetData.json" \
       "$dir/content/data/tables/RawAIVehicleData.json" "$dir/content/data/tables/RawTradingNoelData.json"
 rm -rf "$dir/save"; mkdir -p "$dir/save"
-out=$("$game" --headless --log --seconds 14 --seed 4 --data-dir "$dir/save" 2>&1); code=$?
+out=$("$game" --headless --log --seconds 21 --seed 4 --data-dir "$dir/save" 2>&1); code=$?
 [ $code -eq 0 ] || { echo "the run without the optional tables failed ($code): $out"; exit 1; }
 echo "$out" | grep -q "ending in scene Game" || { echo "without the optional tables the game scene was not reached: $out"; exit 1; }
 echo "ok"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/scenes/ContentScenes.h"
@@ -18,6 +19,7 @@
 #include "game/player/CharacterController/PlayerTakeDamage.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
+#include "game/player/Item/Weapon/Bullet.h"
 #include "game/player/Item/Weapon/Gun.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "tests/support/EngineTest.h"
@@ -102,7 +104,15 @@ TEST_F(CombatEndToEndTest, SwingShootDieAndReplay) {
     ASSERT_GE(rounds, 1);
     action->SetAttack();
     player->Shoot();
-    RunFor(0.5, 1.0f / 60);
+    // Fired at the fire, inside its areas: the bullet still flies on.
+    float farthest = 0;
+    const Vector3 from = player->CurrentGun->ShootPoint->position();
+    for (int i = 0; i < 30; ++i) {
+        Step(1, 1.0f / 60);
+        for (Bullet* b : engine::FindObjectsOfType<Bullet>())
+            farthest = std::max(farthest, (b->transform()->position() - from).magnitude());
+    }
+    EXPECT_GT(farthest, 2.0f);
     EXPECT_EQ(ammo.GetAmmo(AmmoType::Revolver_Ammo), rounds - 1);
     EXPECT_FALSE(action->_IsAttack) << "the shot clip ends the attack";
 

@@ -130,10 +130,14 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     std::string error;
     auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
-    // The map's items, and the starter revolver with its rounds by the camp (outside the respawner).
-    EXPECT_EQ(Count<Item>(), static_cast<int>(map->items.size()) + 2);
+    // The map's items, and the starter revolver with its rounds by the camp (outside the respawner);
+    // the weapon models in the player's hands are items too.
+    std::vector<Item*> placed;
+    for (Item* item : engine::FindObjectsOfType<Item>())
+        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true)) placed.push_back(item);
+    EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(map->items.size()) + 2);
     int unlisted = 0;
-    for (Item* item : engine::FindObjectsOfType<Item>()) {
+    for (Item* item : placed) {
         if (!item->itemRespawner) {
             ++unlisted;
             continue;

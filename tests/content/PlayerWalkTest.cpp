@@ -2,6 +2,7 @@
 // scene, then let go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -18,7 +19,15 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/core/Item/Item.h"
+#include "game/player/CharacterController/CheckNearCampFire.h"
+#include "game/player/Skin/PlayerSkin.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/world/Campfire/CampfireScript.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "tests/support/EngineTest.h"
@@ -141,4 +150,67 @@ TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoSto
     EXPECT_EQ(player->transform()->position(), stopped);
 }
 
+TEST_F(PlayerWalkTest, TheBuiltSurvivorAndRigHaveTheirLayersBodiesAndParts) {
+    app.LoadSceneNow(0);
+    ASSERT_TRUE(RunToGameScene());
+    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
+    Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->gameObject()->layer(), Tarnwick::pThirdPersonController::kPlayerLayer);
+    EXPECT_EQ(player->_GroundCheckConfig.GroundLayers & (1u << Tarnwick::pThirdPersonController::kPlayerLayer), 0u);
+    ASSERT_EQ(player->_playerSkin.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        Tarnwick::PlayerSkin* skin = player->_playerSkin[i].get();
+        EXPECT_EQ(static_cast<std::size_t>(skin->playerType), i);
+        EXPECT_EQ(skin->gameObject()->activeSelf(), skin->playerType == PlayerType::Boy) << "the default outfit's body";
+        EXPECT_FALSE(skin->Weapons.empty());
+        EXPECT_FALSE(skin->Shields.empty());
+        // The sight would list a held item that had a collider.
+        for (Item* item : skin->GetComponentsInChildren<Item>(true))
+            EXPECT_TRUE(item->GetComponentsInChildren<engine::Collider>(true).empty()) << item->gameObject()->name();
+        auto* animator = skin->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->runtimeAnimatorController()->parameters.size(), 12u);
+        std::vector<std::string> states;
+        for (const auto& st : animator->runtimeAnimatorController()->states) states.push_back(st.name);
+        for (const char* needed : {"Idle", "Move", "Jump"})
+            EXPECT_NE(std::find(states.begin(), states.end(), needed), states.end()) << needed;
+    }
+    EXPECT_NE(player->_shopCamera.get(), nullptr);
+    EXPECT_FALSE(player->_shopCamera->enabled());
+
+    // The rig: root (hub, follow, collider, shake, in that order) -> "po" -> the main camera at -8.
+    auto* rig = hub->CameraController_.get();
+    const auto& parts = rig->gameObject()->components();
+    std::vector<std::string> order;
+    for (const auto& c : parts) {
+        if (dynamic_cast<Tarnwick::CameraController*>(c.get())) order.push_back("hub");
+        else if (dynamic_cast<Tarnwick::FollowPlayer*>(c.get())) order.push_back("follow");
+        else if (dynamic_cast<Tarnwick::CameraCollider*>(c.get())) order.push_back("collider");
+        else if (dynamic_cast<Tarnwick::ShakeCamera*>(c.get())) order.push_back("shake");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"hub", "follow", "collider", "shake"}));
+    engine::Transform* cam = rig->MainCamera_->transform();
+    EXPECT_EQ(cam->parent()->gameObject()->name(), "po");
+    EXPECT_EQ(cam->parent()->parent(), rig->transform());
+    EXPECT_EQ(rig->FollowPlayer_->target.get(), player->_lookAtPoint.get());
+
+    UIMainManager* ui = UIMainManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->joystickMove.get(), nullptr);
+    EXPECT_EQ(ui->joystickMove->gameObject()->name(), "Move");
+    EXPECT_NE(ui->TouchField_.get(), nullptr);
+
+    for (Item* item : engine::FindObjectsOfType<Item>()) {
+        if (!item->coll) continue;
+        EXPECT_EQ(item->gameObject()->layer(), 11) << item->gameObject()->name();
+    }
+    CampfireScript* fire = hub->Campfire();
+    ASSERT_NE(fire, nullptr);
+    auto* near = fire->GetComponentInChildren<Tarnwick::CheckNearCampFire>();
+    ASSERT_NE(near, nullptr);
+    EXPECT_FLOAT_EQ(near->GetComponent<engine::SphereCollider>()->radius(), 4.0f);
+}
+
 }  // namespace
+

@@ -48,8 +48,12 @@ public:
     void ProcessTurningBoosterOff(BoosterType boosterType);
     void ActivateBoosterClock();
 
-    // A countdown stopped with its object starts again at the next switch-on.
-    void OnDisable() override { clockRunning_ = false; }
+    // A countdown stopped with its component starts again at the next switch-on.
+    void OnDisable() override {
+        if (boosterClockRoutine) StopCoroutine(boosterClockRoutine);
+        boosterClockRoutine = {};
+        clockRunning_ = false;
+    }
 
 private:
     engine::Routine BoosterClock();

@@ -14,7 +14,8 @@ void BuffIconManager::OnEnable() {
 void BuffIconManager::OnDisable() {
     Ostrel::Core::EventManager::Instance().RemoveListener<RegisterBuffDurationForTracking>(this,
                                                                                           &BuffIconManager::ProcessBuff);
-    // The countdown's routine ends with the object; a later buff must be able to start a new one.
+    // The countdown ends with it, so that a later buff starts a single new one.
+    if (buffDurationRoutine) StopCoroutine(buffDurationRoutine);
     buffDurationRoutine = {};
 }
 

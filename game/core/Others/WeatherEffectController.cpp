@@ -19,8 +19,8 @@ void WeatherEffectController::OnEnable() {
 void WeatherEffectController::OnDisable() {
     Ostrel::Core::EventManager::Instance().RemoveListener<WeatherChange>(this,
                                                                         &WeatherEffectController::PlayWeatherEffect);
-    // The strike loop ends with the object.
-    thunderStrikeCoroutine = {};
+    // No end event reaches a disabled controller: its strikes end here.
+    StopThunderStrike();
 }
 
 void WeatherEffectController::Init() { cameraForUsing = engine::Camera::main(); }

@@ -1,5 +1,8 @@
 #include "game/player/Item/QuickBarManager.h"
 
+#include <string>
+
+#include "engine/ui/Button.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Managers/GameManager.h"
@@ -27,6 +30,17 @@ SlotCustom* QuickBarManager::Slot(int i) const {
 void QuickBarManager::Switch(int index) {
     UIMainManager* ui = UIMainManager::Instance();
     if (ui && ui->inGamePanel) ui->inGamePanel->Switch(index);
+}
+
+void QuickBarManager::OnEnable() {
+    keys_.UnbindAll();
+    for (int i = 0; i < static_cast<int>(slots.size()) && i < 9; ++i) {
+        SlotCustom* slot = Slot(i);
+        auto* button = slot ? slot->GetComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        const auto key = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + i);
+        keys_.Bind(key, "Quick-bar slot " + std::to_string(i + 1), {engine::Ref<engine::Button>(button)});
+    }
 }
 
 void QuickBarManager::SetInfor() {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/player/Inventory/InventoryItem.h"
 #include "game/player/Item/SlotCustom.h"
+#include "game/ui/InGamePanel/HudKeys.h"
 
 namespace Tarnwick {
 
@@ -38,6 +39,9 @@ public:
     bool FullSlot() const;
     void ReturnBag() {}
 
+    // Keys 1 to 7 press the slots' buttons while the bar is shown.
+    void OnEnable() override;
+    void OnDisable() override { keys_.UnbindAll(); }
     void OnApplicationQuit() override { SaveProfile(); }
 
 private:
@@ -47,6 +51,7 @@ private:
     void InsertFlashLight(const ItemPtr& item);
     void InsertItemFromInventory(const ItemPtr& item);
     void Switch(int index);
+    HudKeys keys_;
 };
 
 }  // namespace Tarnwick

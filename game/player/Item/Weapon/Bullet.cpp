@@ -29,6 +29,8 @@ void Bullet::OnTriggerEnter(engine::Collider* other) {
     }
     const int layer = other->gameObject()->layer();
     if (layer == kPassLayerPlayer || layer == kPassLayerCreatures) return;
+    // Trigger volumes (the fire's areas, zones) are no surface: a shot fired inside one flies on.
+    if (other->isTrigger()) return;
     Impact();
 }
 

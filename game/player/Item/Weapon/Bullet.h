@@ -1,7 +1,7 @@
 #pragma once
 // A pooled bullet: a trigger on a body without gravity. It damages the first enemy it meets,
-// passes through the player's and creatures' layers (6 and 8), impacts on anything else, and
-// goes back to its pool 3 s after it was fired.
+// passes through the player's and creatures' layers (6 and 8) and through trigger volumes,
+// impacts on any other collider, and goes back to its pool 3 s after it was fired.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"

@@ -7,7 +7,9 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/player/Level/PlayerLevel.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -139,6 +141,34 @@ TEST_F(InfoPanelTest, ButtonsOfMissingScreensStayHiddenAndKeysTapOnlyShownOnes) 
     Object::Destroy(info->gameObject());
     Step();
     for (const auto& b : KeyBindings::All()) EXPECT_NE(b.label, "Settings");
+}
+
+TEST_F(InfoPanelTest, TheExperienceBarAnimatesAGainAndDropsAtOnceOnALevelUp) {
+    info->ExpSlide = MakeImage(info, "Exp", {0, 0}, {200, 10});
+    info->Level_txt = MakeRect(info, "Level", {0, 0}, {40, 30})->gameObject()->AddComponent<Text>();
+    auto* hub = GameObject::Create("Hub")->AddComponent<Tarnwick::GameController>();
+    auto* level = GameObject::Create("Level")->AddComponent<PlayerLevel>();
+    hub->playerLevel = level;
+    StartRun();  // the hub's start-up loads the saved level first
+    level->RequiredXP = 100;
+    level->CurrentXP = 20;
+    info->SetInfo();
+    EXPECT_FLOAT_EQ(info->ExpSlide->fillAmount(), 0.2f);
+    EXPECT_EQ(info->Level_txt->text(), "1");
+
+    level->CurrentXP = 60;
+    info->UpdateExpBar(false);
+    Step(3, 0.02f);
+    EXPECT_GT(info->ExpSlide->fillAmount(), 0.2f);
+    EXPECT_LT(info->ExpSlide->fillAmount(), 0.6f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(info->ExpSlide->fillAmount(), 0.6f);
+
+    level->CurrentXP = 0;
+    level->CurrentLevel = 2;
+    info->UpdateExpBar(true);
+    EXPECT_FLOAT_EQ(info->ExpSlide->fillAmount(), 0.f);
+    EXPECT_EQ(info->Level_txt->text(), "2");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(GunTest, TheGunTestsItsOwnKindAndAnEmptyPoolSpendsNothing) {
     EXPECT_EQ(Ammo().GetAmmo(AmmoType::Revolver_Ammo), 2) << "no bullet, no round used";
 }
 
-TEST_F(GunTest, ABulletPassesLayersSixAndEightAndHitsOneEnemyOnce) {
+TEST_F(GunTest, ABulletPassesLayersSixAndEightAndTriggersAndHitsOneEnemyOnce) {
     GameObject* own = GameObject::Create("PlayerPart");
     own->SetLayer(6);
     own->transform()->SetPosition(Vector3(0, 1.5f, 4));
@@ -124,6 +124,11 @@ TEST_F(GunTest, ABulletPassesLayersSixAndEightAndHitsOneEnemyOnce) {
     auto* senseBox = sense->AddComponent<engine::BoxCollider>();
     senseBox->SetSize(Vector3(2, 2, 0.5f));
     senseBox->SetIsTrigger(true);
+    GameObject* area = GameObject::Create("Area");  // a trigger volume on the default layer
+    area->transform()->SetPosition(Vector3(0, 1.5f, 7.5f));
+    auto* areaBox = area->AddComponent<engine::BoxCollider>();
+    areaBox->SetSize(Vector3(3, 3, 1));
+    areaBox->SetIsTrigger(true);
     RecEnemy* first = MakeEnemy("First", Vector3(0, 1.5f, 9));
     RecEnemy* second = MakeEnemy("Second", Vector3(0, 1.5f, 9.6f));
 
