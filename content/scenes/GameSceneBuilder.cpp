@@ -179,7 +179,7 @@ void BuildGameScene(engine::Scene&) {
     BuildMap(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
-    BuildWeatherAndEvents(*hub);
+    BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
 }
 
