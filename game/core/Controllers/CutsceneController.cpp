@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Joystick.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/ui/Tutorial/CutsceneTransitionPanel.h"
@@ -114,7 +115,10 @@ void CutsceneController::RestorePlayerControl() {
         ui->RestoreUIAfterCutscene();
     }
     if (auto* culling = Culling()) culling->ResetMaincam();
-    if (ui) ui->JoyStick(true);
+    if (ui) {
+        ui->JoyStick(true);
+        if (engine::Joystick* stick = ui->joystickMove.get()) stick->Reset();
+    }
     ProcessAfterCutsceneLogic();
     if (auto* ads = Vantor::Ads::AdManager::Instance()) ads->Show(Vantor::Ads::AdsType::Banner, nullptr, "");
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/player/Item/BulletCount.h"
-#include "game/ui/InGamePanel/HudCalls.h"
+#include "game/player/Item/Weapon/Gun.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 
 void ButtonGun::SetInfo() {
@@ -29,7 +29,7 @@ void ButtonGun::ClickButtonUseGun() {
     if (hud) hud->OnAttack();
     Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
     Tarnwick::pThirdPersonController* player = hub ? hub->_pThirdPersonController.get() : nullptr;
-    if (player) hud::Shoot(*player);
+    if (player) player->Shoot();
     if (_cooldownRoutine) StopCoroutine(_cooldownRoutine);
     _cooldownRoutine = StartCoroutine(Cooldown());
 }
@@ -40,7 +40,7 @@ engine::Routine ButtonGun::Cooldown() {
     Tarnwick::pThirdPersonController* player = hub ? hub->_pThirdPersonController.get() : nullptr;
     // A gun without a positive fire rate keeps the last cooldown rather than never cooling down.
     if (player) {
-        const float rate = hud::FireRate(*player);
+        const float rate = player->CurrentGun ? player->CurrentGun->FireRate : 0.f;
         if (rate > 0) cooldownTime = 1.0f / rate;
     }
     co_await engine::WaitForSeconds{cooldownTime};

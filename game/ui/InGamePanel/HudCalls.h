@@ -14,22 +14,6 @@ namespace hud {
 
 
 
-template <class P>
-void Shoot(P& player) {
-    if constexpr (requires { player.Shoot(); }) player.Shoot();
-}
-template <class P>
-float FireRate(P& player) {
-    if constexpr (requires { player.CurrentGun->FireRate; }) {
-        if (player.CurrentGun) return player.CurrentGun->FireRate;
-    }
-    return 0.f;
-}
-template <class A>
-void SetAttack(A& action) {
-    if constexpr (requires { action.SetAttack(); }) action.SetAttack();
-}
-
 template <class F>
 bool FlashlightOn(F& manager) {
     if constexpr (requires { manager.flashlightCurrentStatus; }) return manager.flashlightCurrentStatus;

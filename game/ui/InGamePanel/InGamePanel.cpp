@@ -266,7 +266,7 @@ void InGamePanel::RemoveItem() {
 
 void InGamePanel::OnAttack() {
     pThirdPersonController* player = Player();
-    if (player && player->_pThirdPersonAction) hud::SetAttack(*player->_pThirdPersonAction);
+    if (player && player->_pThirdPersonAction) player->_pThirdPersonAction->SetAttack();
 }
 
 void InGamePanel::OnJump() {

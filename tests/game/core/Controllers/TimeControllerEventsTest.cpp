@@ -145,6 +145,7 @@ protected:
         RunToHour(7);
         ASSERT_TRUE(weather->ThunderStrikeRunning());
         ASSERT_FALSE(rain->mute());
+        ASSERT_TRUE(hub->Campfire()->campfireFireGoesOutFaster());
         // A seed whose first start hour is after 05:00, so that a next day's rain has not begun.
         std::uint32_t seed = 1;
         for (;; ++seed) {
@@ -156,6 +157,7 @@ protected:
         EXPECT_FALSE(weather->ThunderStrikeRunning());
         EXPECT_TRUE(rain->mute());
         EXPECT_FALSE(clock->weatherIsActive);
+        EXPECT_FALSE(hub->Campfire()->campfireFireGoesOutFaster());
         ASSERT_GE(weatherLog.entries.size(), 2u);
         EXPECT_EQ(weatherLog.entries.back().type, WeatherType::Stormy);
         EXPECT_FALSE(weatherLog.entries.back().on);
@@ -196,6 +198,7 @@ TEST_F(TimeControllerEventsTest, RainFrom17For4HoursRunsFrom17To21WithOneWarning
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(clock->skipWeatherChangeTillNextDay);
     EXPECT_TRUE(rain->mute());
+    EXPECT_FALSE(hub->Campfire()->campfireFireGoesOutFaster());
 }
 
 TEST_F(TimeControllerEventsTest, AClearDayRaisesNoWeather) {
@@ -218,6 +221,7 @@ TEST_F(TimeControllerEventsTest, AJumpFromAStormToRainStopsTheStrikesAndMutesThe
     EXPECT_EQ(clock->currentWeather, WeatherType::Rainy);
     RunToHour(static_cast<float>(clock->weatherStartTimeHour));
     EXPECT_FALSE(rain->mute()) << "the new day's rain starts at its own hour";
+    EXPECT_TRUE(hub->Campfire()->campfireFireGoesOutFaster());
     EXPECT_FALSE(weather->ThunderStrikeRunning());
 }
 

@@ -85,6 +85,7 @@ protected:
                 }));
         }
         gm->data.rawFoodData.rawFoods = {{FoodID::Apple, 20, false, FoodID::None, 0},
+                                         {FoodID::Berry, 10, false, FoodID::None, 0},
                                          {FoodID::Steak, 10, true, FoodID::CookedSteak, 30},
                                          {FoodID::CookedSteak, 40, false, FoodID::None, 0}};
         gm->data.rawBagData.rawBags = {{G::Pouch_I, 12, 0}, {G::Backpack_I, 24, 0}};
@@ -265,6 +266,27 @@ TEST_F(PlayerActionsTest, EatingTwiceEatsOnceAndTheUnitGoesWithTheClip) {
     player->EatFood(G::Carrot);
     EXPECT_FALSE(player->eating);
     EXPECT_TRUE(logs.Contains("Food is null"));
+}
+
+TEST_F(PlayerActionsTest, AMealAboveTenStopsTheHungerWarningUntilTheNextTickAtTwenty) {
+    inventory->AddItem(Entry(T::Food, G::Berry, 1));
+    stats->_hungerPoint = 6;
+    auto tick = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1, 0.25f);
+            stats->UpdateState();
+        }
+    };
+    tick(4);
+    EXPECT_TRUE(ui->hungryWarningPanel->isHungry);
+    player->EatFood(G::Berry);
+    EXPECT_FALSE(ui->hungryWarningPanel->isHungry);
+    tick(2);  // the clock waits while the meal's tween runs
+    EXPECT_FLOAT_EQ(stats->_hungerPoint, 15);
+    stats->_timer = 0;
+    tick(4);
+    EXPECT_FLOAT_EQ(stats->_hungerPoint, 14);
+    EXPECT_TRUE(ui->hungryWarningPanel->isHungry);
 }
 
 TEST_F(PlayerActionsTest, RawMeatHurtsAndKillsOnceAtTheEndOfItsTween) {

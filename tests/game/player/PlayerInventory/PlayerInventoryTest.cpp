@@ -89,6 +89,12 @@ TEST_F(PlayerInventoryTest, EachOperationChangesSavesOnceAndTellsWhoListens) {
         EXPECT_EQ(Stacks(), c.stacks);
         EXPECT_EQ(raises, c.raises);
         EXPECT_EQ(Bar(), c.bar);
+        // The quick bar's record, where the operation wrote one, is the bar itself.
+        if (PlayerPrefs::HasKey("Q_b")) {
+            std::string ids;
+            for (int id : c.bar) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+            EXPECT_EQ(Qb(), "{\"slotIDs\":[" + ids + "]}");
+        }
         EXPECT_EQ(Store().flushCount(), flushes + 1);
         EXPECT_FALSE(Store().HasPendingChanges());
         // "P_I" is current after every change.

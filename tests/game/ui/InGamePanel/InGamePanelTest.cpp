@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Others/MapManager.h"
+#include "game/player/CharacterController/PlayerCraftHandle.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/Flashlight/PlayerLightController.h"
@@ -142,6 +143,8 @@ TEST_F(InGamePanelTest, HandleDataShowsTheButtonsOfTheSelectedItem) {
         {"empty slot", T::None, G::None, true, true, false, S_{}},
         {"holding a construction", T::Fuel, G::Log, true, true, true, S_{"PutDown"}},
     };
+    auto* bench = playerObject->AddComponent<PlayerCraftHandle>();
+    player->_craftHandle = bench;
     // Driven from outside (the crate, the sight): hidden here.
     hud->btnBuyAmmo->gameObject()->SetActive(false);
     hud->btnRecuse->gameObject()->SetActive(false);
@@ -156,6 +159,20 @@ TEST_F(InGamePanelTest, HandleDataShowsTheButtonsOfTheSelectedItem) {
         EXPECT_EQ(hud->BulletCount->gameObject()->activeSelf(), c.id == G::ShotGun);
         EXPECT_EQ(action->_HoldingFlashLight, c.id == G::FlashLight_1);
     }
+
+    // At the bench, with the fire in range: the bench takes Fire away and offers Craft, but only
+    // when the scene has the craft screen.
+    bench->Crafting = true;
+    light->isNearCampfire = true;
+    campfire->campfireExperience = 10;
+    hub->_contruction->isHoldingContruction = false;
+    Hold(T::Fuel, G::Log);
+    hud->HandleData();
+    EXPECT_EQ(Context(), (S_{"Remove"}));
+    ui->craftPanel = GameObject::Create("Craft")->AddComponent<CraftPanel>();
+    hud->HandleData();
+    EXPECT_EQ(Context(), (S_{"Craft", "Remove"}));
+    bench->Crafting = false;
 
     // The key: its twelve buttons go; loot, buy-ammo and return-to-bag keep what their drivers set.
     for (auto* b : {&hud->btnLoot, &hud->btnBuyAmmo, &hud->btnReturnBag, &hud->btnFire}) (*b)->gameObject()->SetActive(true);
@@ -218,6 +235,29 @@ TEST_F(InGamePanelTest, TheRankShowsATenthOfASecondAfterACupAwardEvenWhilePaused
     Step(4, 0.02f);
     EXPECT_EQ(hud->txtRankCup->text(), "#20");
     Time::SetTimeScale(1);
+}
+
+TEST_F(InGamePanelTest, WithoutAmmunitionTheShotWarnsAndStillAttacksAndInsideTheCooldownItOnlyWarns) {
+    auto* banner = GameObject::Create("Banner")->AddComponent<WarningPanel>();
+    banner->warningText = GameObject::Create("Text", banner->transform())->AddComponent<Text>();
+    ui->warningPanel = banner;
+    hud->SetInfo();
+    Step();
+    Hold(T::Weapon, G::Revolver);
+    hud->BulletCount->_bulletCount = 0;
+    hud->buttonGun->ClickButtonUseGun();
+    EXPECT_EQ(banner->warningText->text(), "Out of ammo");
+    EXPECT_EQ(banner->currentWarningPriority, 3);
+    EXPECT_TRUE(action->_IsAttack);
+    EXPECT_FALSE(hud->buttonGun->_canShoot);
+    action->_IsAttack = false;
+    banner->StopWarning(false);
+    banner->warningText->SetText("");
+    hud->buttonGun->ClickButtonUseGun();  // inside the cooldown: only the warning
+    EXPECT_EQ(banner->warningText->text(), "Out of ammo");
+    EXPECT_FALSE(action->_IsAttack);
+    RunFor(1.2);  // one shot of a gun of fire rate 1
+    EXPECT_TRUE(hud->buttonGun->_canShoot);
 }
 
 TEST_F(InGamePanelTest, TheMeleeButtonIgnoresClicksForAFifthOfASecond) {
