@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSourceGeometry.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::NavCrowd;
 using engine::NavMesh;
 using engine::NavMeshAgent;
 using engine::Vector3;
@@ -135,25 +137,17 @@ void BM_AgentLoopVsDtCrowd(benchmark::State& state) {
     dtCrowd* crowd = dtAllocCrowd();
     const NavMeshAgent& model = *ours.front();
     crowd->init(n, model.radius(), world.navMesh());
-    dtObstacleAvoidanceParams oa{};
-    oa.velBias = 0.5f;
-    oa.weightDesVel = 2.0f;
-    oa.weightCurVel = 0.75f;
-    oa.weightSide = 0.75f;
-    oa.weightToi = 2.5f;
-    oa.horizTime = 2.5f;
-    oa.gridSize = 33;
-    oa.adaptiveDivs = 7;
-    oa.adaptiveRings = 3;
-    oa.adaptiveDepth = 3;
+    // The agents' own quality (the engine's default).
+    const dtObstacleAvoidanceParams oa =
+        NavCrowd::AvoidanceParams(engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
     crowd->setObstacleAvoidanceParams(3, &oa);
     dtCrowdAgentParams params{};
     params.radius = model.radius();
     params.height = model.height();
     params.maxAcceleration = model.acceleration();
     params.maxSpeed = model.speed();
-    params.collisionQueryRange = model.radius() * 12.0f;
-    params.pathOptimizationRange = model.radius() * 30.0f;
+    params.collisionQueryRange = model.radius() * NavCrowd::kQueryRangeInRadii;
+    params.pathOptimizationRange = model.radius() * NavCrowd::kOptimizeRangeInRadii;
     params.separationWeight = 0;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          (avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);

@@ -42,11 +42,11 @@ struct GunValues {
 
 // The fastest gun fires 3 shots a second; the shot clip is kept shorter than 1/3 s.
 constexpr GunValues kGuns[] = {
-    {WeaponID::CrossBow, BulletID::Bolt, AmmoType::Crossbow_Ammo, Tarnwick::EffectType::vfx_Bolt, 1.0f, 24, 2, Color(0.55f, 0.4f, 0.25f)},
-    {WeaponID::ShotGun, BulletID::ShotGun, AmmoType::Shotgun_Ammo, Tarnwick::EffectType::vfx_Shotgun, 1.0f, 22, 4, Color(0.3f, 0.3f, 0.32f)},
+    {WeaponID::CrossBow, BulletID::Bolt, AmmoType::Crossbow_Ammo, Tarnwick::EffectType::vfx_Bolt, 1.0f, 24, 2, Color(0.95f, 0.6f, 0.2f)},
+    {WeaponID::ShotGun, BulletID::ShotGun, AmmoType::Shotgun_Ammo, Tarnwick::EffectType::vfx_Shotgun, 1.0f, 22, 4, Color(1.0f, 0.85f, 0.3f)},
     {WeaponID::RayGun, BulletID::RayGun, AmmoType::RayGun_Ammo, Tarnwick::EffectType::Vfx_Ray, 3.0f, 30, 1, Color(0.3f, 0.9f, 0.5f)},
     {WeaponID::Revolver, BulletID::Revolver, AmmoType::Revolver_Ammo, Tarnwick::EffectType::vfx_Revolver, 2.0f, 28, 2,
-     Color(0.4f, 0.4f, 0.45f)},
+     Color(1.0f, 0.9f, 0.25f)},
     {WeaponID::ForzenShuriken, BulletID::FrozenShuriken, AmmoType::FrozenShuriken_Ammo, Tarnwick::EffectType::vfx_Shuriken,
      2.5f, 20, 1, Color(0.6f, 0.85f, 1.0f)},
     {WeaponID::SnowBall, BulletID::SnowBall, AmmoType::SnowBall_Ammo, Tarnwick::EffectType::vfx_SnowBall, 2.0f, 16, 1,
@@ -116,7 +116,8 @@ void AuthorBullets(ObjectPool& pool) {
             bullet->id = id;
             bullet->rb = body;
             bullet->effectType = v ? v->impact : Tarnwick::EffectType::None;
-            AddBody(go->transform(), "Shell", engine::PrimitiveType::Sphere, Vector3::zero(), Vector3(0.2f, 0.2f, 0.2f),
+            // Drawn larger than it hits, and bright, so a shot can be followed by eye.
+            AddBody(go->transform(), "Shell", engine::PrimitiveType::Sphere, Vector3::zero(), Vector3(0.3f, 0.3f, 0.3f),
                     v ? v->tint : Color(1, 0.8f, 0.2f));
             return go;
         }));

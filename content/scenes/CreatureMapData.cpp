@@ -1,10 +1,10 @@
 #include "content/scenes/CreatureMapData.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/TextFile.h"
 
 namespace content {
 
@@ -77,16 +77,7 @@ std::optional<CreatureMapData> CreatureMapData::Parse(const std::string& text, s
 }
 
 std::optional<CreatureMapData> CreatureMapData::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto map = Parse(ss.str(), error);
-    if (!map) error = file.string() + ": " + error;
-    return map;
+    return engine::ParseTextFile(file, error, &CreatureMapData::Parse);
 }
 
 }  // namespace content

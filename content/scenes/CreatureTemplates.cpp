@@ -322,7 +322,8 @@ std::vector<engine::NavMeshBuildSource> NavSources(const MapData& map) {
     ground.vertices = {Vector3(-g, 0, -g), Vector3(g, 0, -g), Vector3(g, 0, g), Vector3(-g, 0, g)};
     ground.indices = {0, 2, 1, 0, 3, 2};
     out.push_back(std::move(ground));
-    for (const auto& t : map.trees) {
+    for (const auto& chunk : map.chunks)
+    for (const auto& t : chunk.trees) {
         const float w = static_cast<int>(t.type) < static_cast<int>(TreeType::Small_Tree_1) ? 1.0f : 0.5f;
         engine::NavMeshBuildSource box;
         box.area = engine::NavMesh::NotWalkableArea;

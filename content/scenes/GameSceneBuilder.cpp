@@ -12,6 +12,7 @@
 #include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
+#include "content/scenes/WorldBuilder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -67,65 +68,6 @@ void BuildAudio() {
     AuthorSounds(*audio);
 }
 
-void BuildMap(Tarnwick::GameController& hub, const MapData& map) {
-    GameObject* root = GameObject::Create("Map");
-    auto* manager = root->AddComponent<MapManager>();
-
-    GameObject* ground = GameObject::Create("Ground", root->transform());
-    ground->SetLayer(kGroundLayer);
-    auto* groundBox = ground->AddComponent<engine::BoxCollider>();
-    groundBox->SetSize(Vector3(map.groundSize, 1, map.groundSize));
-    ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
-    manager->mapGround = groundBox;
-    AddBody(ground->transform(), "GroundBody", engine::PrimitiveType::Plane, Vector3(0, 0.5f, 0),
-            Vector3(map.groundSize / 10, 1, map.groundSize / 10), engine::Color(0.28f, 0.55f, 0.24f));
-
-    GameObject* camp = GameObject::Create("Camp", root->transform());
-    camp->transform()->SetPosition(map.campfire);
-    auto* campfire = Child<CampfireScript>(camp->transform(), "Campfire");
-    campfire->gameObject()->SetTag("Campfire");
-    manager->campfire = campfire;
-    AddBody(campfire->transform(), "Stones", engine::PrimitiveType::Cylinder, Vector3(0, 0.1f, 0), Vector3(1.6f, 0.1f, 1.6f),
-            engine::Color(0.45f, 0.43f, 0.4f));
-    AddBody(campfire->transform(), "Logs", engine::PrimitiveType::Cone, Vector3(0, 0.5f, 0), Vector3(0.9f, 0.8f, 0.9f),
-            engine::Color(0.45f, 0.27f, 0.12f));
-
-    auto* bench = Child<Craft_Bench>(root->transform(), "CraftBench");
-    bench->transform()->SetPosition(map.craftBench);
-    hub.craftBench = bench;
-    AddBody(bench->transform(), "Table", engine::PrimitiveType::Cube, Vector3(0, 0.45f, 0), Vector3(1.8f, 0.9f, 0.9f),
-            engine::Color(0.55f, 0.36f, 0.18f));
-
-    GameObject* trees = GameObject::Create("Trees", root->transform());
-    for (const auto& tree : map.trees) {
-        GameObject* t = GameObject::Create(ToString(tree.type), trees->transform());
-        t->transform()->SetPosition(tree.position);
-        t->SetTag("Tree");
-        auto* box = t->AddComponent<engine::BoxCollider>();
-        bool big = static_cast<int>(tree.type) < static_cast<int>(TreeType::Small_Tree_1);
-        box->SetSize(big ? Vector3(2, 8, 2) : Vector3(1, 4, 1));
-        float h = big ? 8.0f : 4.0f, w = big ? 0.6f : 0.35f;
-        AddBody(t->transform(), "Trunk", engine::PrimitiveType::Cylinder, Vector3(0, h * 0.25f, 0), Vector3(w, h * 0.25f, w),
-                engine::Color(0.4f, 0.26f, 0.14f));
-        AddBody(t->transform(), "Crown", engine::PrimitiveType::Cone, Vector3(0, h * 0.6f, 0), Vector3(w * 5, h * 0.7f, w * 5),
-                engine::Color(0.12f, 0.38f, 0.16f));
-    }
-
-    auto* respawner = Child<ItemRespawner>(root->transform(), "ItemRespawner");
-    manager->itemRespawner = respawner;
-    for (const auto& placed : map.items) {
-        const engine::Prefab* templ = engine::Resources::LoadPrefab("Item_" + ToString(placed.id));
-        GameObject* go = templ ? engine::Instantiate(templ, respawner->transform()) : nullptr;
-        if (!go) {
-            engine::EngineLog::Errorf("{}: no template for the placed item {}", MapData::kPath, ToString(placed.id));
-            continue;
-        }
-        go->transform()->SetPosition(placed.position + Vector3(0, 0.5f, 0));
-        if (auto* item = go->GetComponent<Item>()) item->itemRespawner = respawner;
-    }
-    hub._mapManager = manager;
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -176,10 +118,10 @@ void BuildGameScene(engine::Scene&) {
     BuildPlayer(*hub, *map);
     ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
-    BuildMap(*hub, *map);
+    BuildWorld(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
-    BuildWeatherAndEvents(*hub);
+    BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
 }
 

@@ -25,12 +25,46 @@ std::optional<MapData> MapData::Parse(const std::string& text, std::string& erro
         map.campfire = Point(j.at("campfire"), "campfire");
         map.playerSpawn = Point(j.at("playerSpawn"), "playerSpawn");
         map.craftBench = Point(j.at("craftBench"), "craftBench");
-        const json& trees = j.at("trees");
-        for (std::size_t i = 0; i < trees.size(); ++i) {
-            std::string where = "trees[" + std::to_string(i) + "]";
-            auto type = ParseEnum<TreeType>(trees[i].at("type").get<std::string>());
-            if (!type) throw std::runtime_error(where + ".type: unknown TreeType member");
-            map.trees.push_back({*type, Point(trees[i], where)});
+        if (j.contains("spawnSpots"))
+            for (std::size_t i = 0; i < j["spawnSpots"].size(); ++i)
+                map.spawnSpots.push_back(Point(j["spawnSpots"][i], "spawnSpots[" + std::to_string(i) + "]"));
+        map.zoneScale = j.value("zoneScale", map.zoneScale);
+        if (!(map.zoneScale > 0)) throw std::runtime_error("zoneScale: must be above 0");
+        if (j.contains("walls")) {
+            const json& walls = j["walls"];
+            for (std::size_t i = 0; i < walls.size(); ++i) {
+                std::string where = "walls[" + std::to_string(i) + "]";
+                WallRing ring{walls[i].at("level").get<int>(), walls[i].at("radius").get<float>(),
+                              walls[i].at("segments").get<int>()};
+                if (ring.level < 1 || ring.level > 6) throw std::runtime_error(where + ".level: must be 1 to 6");
+                if (ring.segments < 1 || !(ring.radius > 0)) throw std::runtime_error(where + ": needs a radius and segments");
+                map.walls.push_back(ring);
+            }
+        }
+        const json& chunks = j.at("chunks");
+        if (chunks.size() != 7) throw std::runtime_error("chunks: one per campfire level 0 to 6, found " + std::to_string(chunks.size()));
+        for (std::size_t c = 0; c < chunks.size(); ++c) {
+            std::string at = "chunks[" + std::to_string(c) + "]";
+            Chunk chunk;
+            chunk.radius = chunks[c].value("radius", 0.0f);
+            const json& trees = chunks[c].at("trees");
+            for (std::size_t i = 0; i < trees.size(); ++i) {
+                std::string where = at + ".trees[" + std::to_string(i) + "]";
+                auto type = ParseEnum<TreeType>(trees[i].at("type").get<std::string>());
+                if (!type) throw std::runtime_error(where + ".type: unknown TreeType member");
+                chunk.trees.push_back({*type, Point(trees[i], where)});
+            }
+            const json& bushes = chunks[c].at("bushes");
+            for (std::size_t i = 0; i < bushes.size(); ++i) {
+                std::string where = at + ".bushes[" + std::to_string(i) + "]";
+                auto food = ParseEnum<FoodID>(bushes[i].at("food").get<std::string>());
+                // A bush without fruit would ask the food pool for nothing.
+                if (!food || *food == FoodID::None) throw std::runtime_error(where + ".food: unknown or None FoodID member");
+                const int points = bushes[i].value("points", 2);
+                if (points < 1 || points > 8) throw std::runtime_error(where + ".points: must be 1 to 8");
+                chunk.bushes.push_back({*food, Point(bushes[i], where), points});
+            }
+            map.chunks.push_back(std::move(chunk));
         }
         const json& items = j.at("items");
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -44,6 +78,12 @@ std::optional<MapData> MapData::Parse(const std::string& text, std::string& erro
         error = e.what();
         return std::nullopt;
     }
+}
+
+std::size_t MapData::TreeCount() const {
+    std::size_t n = 0;
+    for (const auto& c : chunks) n += c.trees.size();
+    return n;
 }
 
 std::optional<MapData> MapData::Load(const std::filesystem::path& file, std::string& error) {

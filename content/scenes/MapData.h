@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/core/Configs/ObjectPoolTypes.h"
+#include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
 
 namespace content {
@@ -20,6 +21,23 @@ struct MapData {
         GlobalItemID id = GlobalItemID::None;
         engine::Vector3 position;
     };
+    struct Bush {
+        FoodID food = FoodID::Apple;
+        engine::Vector3 position;
+        int points = 2;
+    };
+    // The part of the map opened at the campfire level of its index.
+    struct Chunk {
+        float radius = 0;
+        std::vector<Tree> trees;
+        std::vector<Bush> bushes;
+    };
+    // A ring of wall segments that fades at its campfire level.
+    struct WallRing {
+        int level = 1;
+        float radius = 0;
+        int segments = 0;
+    };
 
     static constexpr const char* kPath = "data/map/ForestMap.json";
 
@@ -27,8 +45,13 @@ struct MapData {
     engine::Vector3 campfire;
     engine::Vector3 playerSpawn;
     engine::Vector3 craftBench;
-    std::vector<Tree> trees;
+    std::vector<engine::Vector3> spawnSpots;
+    float zoneScale = 10;
+    std::vector<WallRing> walls;
+    std::vector<Chunk> chunks;
     std::vector<Placed> items;
+
+    std::size_t TreeCount() const;
 
     // Nothing, with `error` naming the file and the entry, when the file is missing or wrong.
     static std::optional<MapData> Load(const std::filesystem::path& file, std::string& error);

@@ -1,9 +1,7 @@
 #include "content/scenes/SoundBank.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "game/core/Managers/AudioManager.h"
 
 namespace content {
@@ -179,16 +178,7 @@ std::optional<SoundBank> SoundBank::Parse(const std::string& text, std::string& 
 }
 
 std::optional<SoundBank> SoundBank::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto bank = Parse(ss.str(), error);
-    if (!bank) error = path.string() + ": " + error;
-    return bank;
+    return engine::ParseTextFile(path, error, &SoundBank::Parse);
 }
 
 void AuthorSounds(Tarnwick::AudioManager& audio) {

@@ -1,14 +1,13 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -44,14 +43,9 @@ std::filesystem::path Resources::PathOf(std::string_view path) { return Paths::C
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto full = PathOf(path);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        EngineLog::Errorf("cannot read {}", full.string());
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto text = ReadTextFile(full);
+    if (!text) EngineLog::Errorf("cannot read {}", full.string());
+    return text;
 }
 
 namespace {

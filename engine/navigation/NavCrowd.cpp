@@ -20,14 +20,16 @@ namespace engine {
 namespace {
 
 constexpr float kGridCellSize = 2.0f;
-constexpr float kQueryRangeInRadii = 12.0f;       // neighbours and walls considered for avoidance
-constexpr float kOptimizeRangeInRadii = 30.0f;    // path shortcut look-ahead
 constexpr float kLinkTriggerInRadii = 2.25f;      // a link's start counts as reached this close
 constexpr float kCollisionResolveFactor = 0.7f;
 constexpr int kMaxAvoidCircles = NavAgentState::kMaxNeighbours;
 constexpr int kMaxAvoidSegments = 8;
 
-dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType t) {
+Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+dtObstacleAvoidanceParams NavCrowd::AvoidanceParams(ObstacleAvoidanceType t) {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.4f;
     p.weightDesVel = 2.0f;
@@ -55,10 +57,6 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType t) {
     }
     return p;
 }
-
-Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
-
-}  // namespace
 
 NavCrowd::NavCrowd() : avoidance_(dtAllocObstacleAvoidanceQuery()) {
     if (avoidance_) avoidance_->init(kMaxAvoidCircles, kMaxAvoidSegments);

@@ -5,11 +5,13 @@
 
 class dtProximityGrid;
 class dtObstacleAvoidanceQuery;
+struct dtObstacleAvoidanceParams;
 
 namespace engine {
 
 class NavMeshAgent;
 class NavigationWorld;
+enum class ObstacleAvoidanceType;
 
 // Steps the agents of a NavigationWorld once a frame, in the order of Detour's crowd update
 // (validity, neighbours, corners, steering, avoidance, integration, collisions, surface move),
@@ -22,6 +24,11 @@ public:
     NavCrowd& operator=(const NavCrowd&) = delete;
 
     void Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& agents, float dt, bool meshChanged);
+
+    // Detour's avoidance sampling for an agent of this quality.
+    static dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType t);
+    static constexpr float kQueryRangeInRadii = 12.0f;     // neighbours and walls considered for avoidance
+    static constexpr float kOptimizeRangeInRadii = 30.0f;  // path shortcut look-ahead
 
 private:
     void CollectNeighbours(int index);

@@ -145,7 +145,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
         EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
     }
     EXPECT_EQ(unlisted, 2);
-    EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->trees.size()));
+    EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->TreeCount()));
 }
 
 TEST_F(ContentScenesTest, QuittingInTheGameSceneSavesTheProfile) {
@@ -162,13 +162,23 @@ TEST(MapDataTest, BadPlacementsNameTheirEntry) {
         const char* text;
         const char* error;
     };
+    const std::string head = R"({"campfire":{"x":0,"z":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},)";
+    const std::string sixEmpty = R"({"trees":[],"bushes":[]},{"trees":[],"bushes":[]},{"trees":[],"bushes":[]},)"
+                                 R"({"trees":[],"bushes":[]},{"trees":[],"bushes":[]},{"trees":[],"bushes":[]})";
+    const std::string chunks = R"("chunks":[{"trees":[],"bushes":[]},)" + sixEmpty + "],";
+    const std::string strings[] = {
+        head + R"("chunks":[{"trees":[{"type":"Palm","x":1,"z":1}],"bushes":[]},)" + sixEmpty + R"(],"items":[]})",
+        head + R"("chunks":[{"trees":[],"bushes":[{"food":"None","x":1,"z":1}]},)" + sixEmpty + R"(],"items":[]})",
+        head + R"("chunks":[)" + sixEmpty + R"(],"items":[]})",
+        head + chunks + R"("walls":[{"level":7,"radius":20,"segments":4}],"items":[]})",
+        head + chunks + R"("zoneScale":0,"items":[]})",
+        head + chunks + R"("items":[{"id":"None","x":1,"z":1}]})",
+        R"({"campfire":{"x":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},)" + chunks + R"("items":[]})",
+    };
     const Case cases[] = {
-        {R"({"campfire":{"x":0,"z":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},
-             "trees":[{"type":"Palm","x":1,"z":1}],"items":[]})", "trees[0].type"},
-        {R"({"campfire":{"x":0,"z":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},
-             "trees":[],"items":[{"id":"None","x":1,"z":1}]})", "items[0].id"},
-        {R"({"campfire":{"x":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},"trees":[],"items":[]})",
-         "campfire"},
+        {strings[0].c_str(), "chunks[0].trees[0].type"}, {strings[1].c_str(), "chunks[0].bushes[0].food"},
+        {strings[2].c_str(), "chunks: one per campfire level"}, {strings[3].c_str(), "walls[0].level"},
+        {strings[4].c_str(), "zoneScale"}, {strings[5].c_str(), "items[0].id"}, {strings[6].c_str(), "campfire"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -29,8 +29,10 @@ const int kBlendMove = engine::Animator::StringToHash("Blend_Move_ID");
 
 IBossTarget* Boss_::Target() const { return dynamic_cast<IBossTarget*>(target.get()); }
 
-void Boss_::RegisterStates() {
-    AddState<BossChasingState>(std::make_unique<BossChasingState>(this));
+void Boss_::RegisterStates() { RegisterBossStates(std::make_unique<BossChasingState>(this)); }
+
+void Boss_::RegisterBossStates(std::unique_ptr<BossChasingState> chase) {
+    AddState<BossChasingState>(std::move(chase));
     AddState<BossAtkState>(std::make_unique<BossAtkState>(this));
     AddState<BossPatrolState>(std::make_unique<BossPatrolState>(this));
     AddState<BossStunState>(std::make_unique<BossStunState>(this));
@@ -70,15 +72,33 @@ void Boss_::SetAnimation() {
     animator->SetFloat(kBlendMove, static_cast<float>(Move_ID), 0.2f, engine::Time::deltaTime());
 }
 
-void Boss_::BossReturnPool() {
+void Boss_::BossReturnPool() { ReturnThrough(&ObjectPool::BossReturnPool); }
+
+void Boss_::ReturnThrough(void (ObjectPool::*give)(engine::GameObject*)) {
     if (_agent) {
         _agent->ResetPath();
         _agent->SetIsStopped(true);
     }
     if (auto* gm = Tarnwick::GameManager::Instance())
-        gm->objectPool.BossReturnPool(gameObject());
+        (gm->objectPool.*give)(gameObject());
     else
         gameObject()->SetActive(false);
+}
+
+bool Boss_::AtPathEnd() const {
+    return _agent && !_isJumping && !_agent->pathPending() && _agent->remainingDistance() <= _agent->stoppingDistance();
+}
+
+void Boss_::EndHunt() {
+    if (_agent) _agent->ResetPath();
+    if (controller) controller->BossReturn();
+}
+
+void Boss_::StopMoving() {
+    if (!AgentUsable()) return;
+    IsMoving = false;
+    _agent->SetIsStopped(true);
+    _agent->ResetPath();
 }
 
 void Boss_::OnTriggerEnter(engine::Collider* other) {

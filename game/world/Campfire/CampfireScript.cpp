@@ -1,12 +1,14 @@
 #include "game/world/Campfire/CampfireScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/tween/TransformTween.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Event/AddBurnableToCampfire.h"
@@ -487,8 +489,20 @@ void CampfireScript::ChangeCampfireOutline(bool status) {
 
 // ------------------------------------------------------------------ zone
 
+bool CampfireScript::TouchesZone(engine::Collider* other, bool entering) const {
+    auto* sphere = campfireZone ? campfireZone->GetComponent<engine::SphereCollider>() : nullptr;
+    if (!sphere || !other) return true;
+    const engine::Transform* t = sphere->transform();
+    const engine::Vector3 centre = t->TransformPoint(sphere->center());
+    const engine::Vector3 s = t->lossyScale();
+    const float radius = sphere->radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    const float d = engine::Vector3::Distance(other->ClosestPoint(centre), centre);
+    // A leave while still well inside the sphere is another shape's.
+    return entering ? d <= radius * 1.05f + 0.25f : d >= radius * 0.9f;
+}
+
 void CampfireScript::OnTriggerEnter(engine::Collider* other) {
-    if (!other) return;
+    if (!other || !TouchesZone(other, true)) return;
     if (other->CompareTag("Player")) {
         if (playerChecker) return;
         playerChecker = true;
@@ -503,7 +517,7 @@ void CampfireScript::OnTriggerEnter(engine::Collider* other) {
 }
 
 void CampfireScript::OnTriggerExit(engine::Collider* other) {
-    if (!other) return;
+    if (!other || !TouchesZone(other, false)) return;
     if (other->CompareTag("Player")) {
         if (!playerChecker) return;
         playerChecker = false;

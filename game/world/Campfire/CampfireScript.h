@@ -133,5 +133,8 @@ private:
     const RawCampFire* LookRow() const;
     const RawCampFire* Row(int index) const;
 
+    // Whether a contact is the zone's: other triggers on the campfire's body report here too.
+    bool TouchesZone(engine::Collider* other, bool entering) const;
+
     bool subscribed_ = false;
 };

@@ -16,6 +16,7 @@
 void TreeScript::Init() {
     ChangeCollision(true);
     og_yPos = transform()->localPosition().y;
+    ogRecorded_ = true;
     if (treeBodyRb) treeBodyOG_Pos = treeBodyRb->transform()->localPosition();
     if (auto* gm = Tarnwick::GameManager::Instance()) {
         const RawTree* row = gm->GetTreeData(IsSmallTree(treeType) ? TreeSize::Small_Tree : TreeSize::Big_Tree);
@@ -80,7 +81,11 @@ void TreeScript::ReceiveDamage(GlobalItemID weapon, bool isPlayer) {
 
 void TreeScript::BeingHitAnimation() {
     engine::Transform* t = transform();
-    if (og_yPos == 0) og_yPos = t->localPosition().y;
+    // Recorded once: a tree standing at height 0 must not take a shaken height as its own.
+    if (!ogRecorded_) {
+        og_yPos = t->localPosition().y;
+        ogRecorded_ = true;
+    }
     beingHitAnimation.Kill();
     const float top = og_yPos;
     engine::Ref<engine::Transform> ref = t;
@@ -115,14 +120,16 @@ void TreeScript::ChoppedDown(bool IsPlayer) {
 engine::Routine TreeScript::WaitForTreeFall() {
     co_await engine::WaitForSeconds{3.0f};
     // A trunk that keeps rolling, or fell through the ground, breaks up after the time-out.
-    const double giveUp = engine::Time::timeAsDouble() + kStillTimeout;
-    engine::Ref<engine::Rigidbody> body = treeBodyRb;
-    co_await engine::WaitUntil{[body, giveUp] {
-        return !body || body->velocity().sqrMagnitude() < 0.1f || engine::Time::timeAsDouble() >= giveUp;
-    }};
+    fallGiveUp_ = engine::Time::timeAsDouble() + kStillTimeout;
+    // Only `this` is captured: the compiler destroys a heavier temporary of a co_await twice.
+    co_await engine::WaitUntil{[this] { return TrunkStill(); }};
     if (treeBodyRb) treeBodyRb->gameObject()->SetActive(false);
     SpawnItems();
     StartCoroutine(DespawnTree());
+}
+
+bool TreeScript::TrunkStill() const {
+    return !treeBodyRb || treeBodyRb->velocity().sqrMagnitude() < 0.1f || engine::Time::timeAsDouble() >= fallGiveUp_;
 }
 
 void TreeScript::SpawnItems() {

@@ -67,6 +67,10 @@ private:
     engine::Routine WaitForTreeFall();
     engine::Routine DespawnTree();
 
+    bool TrunkStill() const;
+
+    double fallGiveUp_ = 0;
+    bool ogRecorded_ = false;
     bool _isSelected = false;
     bool _unValiable = false;
     bool subscribed_ = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/core/TextFile.h"
 
 namespace Ostrel::Core {
 
@@ -17,12 +17,7 @@ std::vector<std::string> RuntimeAssetUtils::GetDataAssetsFromResources(std::stri
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     std::vector<std::string> texts;
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        texts.push_back(ss.str());
-    }
+    for (const auto& f : files) texts.push_back(engine::ReadTextFile(f).value_or(std::string()));
     return texts;
 }
 

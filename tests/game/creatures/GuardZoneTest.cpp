@@ -34,6 +34,16 @@ protected:
             if (e && e->health > 0) e->TakeDamage(10000);
     }
     static void Raise(Ostrel::Core::GameEvent&& e) { Ostrel::Core::EventManager::Instance().Raise(e); }
+    // Two wolves guarding the Dino from day 3, with the player just arrived.
+    GuardZone* EnterCustodyZone() {
+        GuardZone* zone = MakeZone(Vector3(0, 0, 0), {EnemyID::Wolf, EnemyID::Wolf});
+        zone->Custody = true;
+        zone->DayStartCustody = 3;
+        zone->targetCustody = KidType::Dino;
+        Step();
+        Arrive(*zone);
+        return zone;
+    }
 };
 
 TEST_F(GuardZoneTest, TheFirstEntrySpawnsFromThePoolAndLaterEntriesSwitchTheSameCreaturesOn) {
@@ -111,12 +121,7 @@ TEST_F(GuardZoneTest, ACustodyZoneFollowsItsDayItsKeyAndItsChild) {
         controller->KeyNumber = c.keys;
         kids->rescuedKids.clear();
         if (c.rescued) kids->rescuedKids.push_back(KidType::Dino);
-        GuardZone* zone = MakeZone(Vector3(0, 0, 0), {EnemyID::Wolf, EnemyID::Wolf});
-        zone->Custody = true;
-        zone->DayStartCustody = 3;
-        zone->targetCustody = KidType::Dino;
-        Step();
-        Arrive(*zone);
+        GuardZone* zone = EnterCustodyZone();
         EXPECT_EQ(!zone->enemyList.empty(), c.spawns);
         EXPECT_EQ(zone->gameObject()->activeSelf(), c.zoneStays);
         EXPECT_TRUE(zone->sensor->PlayerChecked) << "the entry is remembered either way";
@@ -127,12 +132,7 @@ TEST_F(GuardZoneTest, ACustodyZoneFollowsItsDayItsKeyAndItsChild) {
 }
 
 TEST_F(GuardZoneTest, ACustodyZoneDropsOneKeyPerClearingAndAgainAfterReentry) {
-    GuardZone* zone = MakeZone(Vector3(0, 0, 0), {EnemyID::Wolf, EnemyID::Wolf});
-    zone->Custody = true;
-    zone->DayStartCustody = 3;
-    zone->targetCustody = KidType::Dino;
-    Step();
-    Arrive(*zone);
+    GuardZone* zone = EnterCustodyZone();
     zone->enemyList[0]->TakeDamage(1000);
     EXPECT_EQ(Keys(), 0);
     zone->enemyList[1]->TakeDamage(1000);

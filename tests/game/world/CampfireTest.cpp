@@ -52,6 +52,15 @@ protected:
         return true;
     }
 
+    // The player walks into or out of the zone; physics reports the contact.
+    void EnterZone() {
+        camp.player->transform()->SetPosition(engine::Vector3(1, 0, 0));
+        Step(3);
+    }
+    void LeaveZone() {
+        camp.player->transform()->SetPosition(engine::Vector3(50, 0, 0));
+        Step(3);
+    }
     bool RegenRunning() {
         const auto& c = camp.player->playerElements->hpRegenCoroutine;
         return c && app.routines().IsRunning(c);
@@ -241,22 +250,39 @@ TEST_F(CampfireTest, AReviveAtLevelZeroLeavesTheFireOut) {
 
 TEST_F(CampfireTest, TheZoneRegeneratesOnlyWhileTheFireBurns) {
     CampfireScript* fire = Start();
-    fire->OnTriggerEnter(camp.playerCollider);
+    EnterZone();
     EXPECT_TRUE(fire->playerChecker);
     EXPECT_FALSE(RegenRunning()) << "no fuel, no regeneration";
     Feed(FuelID::Log);
     EXPECT_TRUE(RegenRunning());
     EXPECT_TRUE(camp.player->allowRechargingFlashlight);
-    fire->OnTriggerExit(camp.playerCollider);
+    LeaveZone();
     EXPECT_FALSE(RegenRunning());
     EXPECT_FALSE(camp.player->allowRechargingFlashlight);
+}
+
+TEST_F(CampfireTest, OnlyTheZoneSeesThePlayerComeAndGo) {
+    CampfireScript* fire = Start(1, 100, true);
+    // A smaller trigger on the campfire's body, as a hit box is.
+    auto* hit = engine::GameObject::Create("Hit", fire->transform())->AddComponent<engine::BoxCollider>();
+    hit->SetIsTrigger(true);
+    hit->SetSize(engine::Vector3(1.6f, 1.2f, 1.6f));
+    camp.player->transform()->SetPosition(engine::Vector3(0, 0, 0));
+    Step(3);
+    EXPECT_TRUE(fire->playerChecker);
+    camp.player->transform()->SetPosition(engine::Vector3(3, 0, 0));  // out of the box, in the zone
+    Step(3);
+    EXPECT_TRUE(fire->playerChecker);
+    EXPECT_TRUE(RegenRunning());
+    LeaveZone();
+    EXPECT_FALSE(fire->playerChecker);
 }
 
 TEST_F(CampfireTest, AtNightTheFakeLightShinesWhileThePlayerIsInside) {
     CampfireScript* fire = Start(1, 100, true);
     fire->ChangeFakeLightStatus(false);  // the clock's morning
     RunFor(0.5);
-    fire->OnTriggerEnter(camp.playerCollider);
+    EnterZone();
     RunFor(0.5);
     EXPECT_FLOAT_EQ(camp.fake->intensity(), 0) << "dark by day";
     fire->ChangeFakeLightStatus(true);
@@ -266,7 +292,7 @@ TEST_F(CampfireTest, AtNightTheFakeLightShinesWhileThePlayerIsInside) {
     EXPECT_FLOAT_EQ(camp.fake->intensity(), 1750);
     EXPECT_NEAR(camp.fake->spotAngle(), Row(0).FakeLightOuter, 1e-3f);
     EXPECT_NEAR(camp.fake->innerSpotAngle(), Row(0).FakeLightInner, 1e-3f);
-    fire->OnTriggerExit(camp.playerCollider);
+    LeaveZone();
     RunFor(0.45);
     EXPECT_FLOAT_EQ(camp.fake->intensity(), 0);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/creatures/Boss/Boss.h"
-#include "game/creatures/Boss/BossController.h"
 #include "game/creatures/Boss/BossWorld.h"
 #include "game/creatures/Boss/IBossTarget.h"
 #include "game/creatures/Boss/States/BossAtkState.h"
@@ -80,15 +79,7 @@ void BossChasingState::Execute() {
         return;
     }
 
-    if (!enemy->_isJumping && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance()) {
-        agent->ResetPath();
-        if (enemy->controller) enemy->controller->BossReturn();
-    }
+    if (enemy->AtPathEnd()) enemy->EndHunt();
 }
 
-void BossChasingState::OnExit() {
-    if (!enemy->AgentUsable()) return;
-    enemy->IsMoving = false;
-    enemy->_agent->SetIsStopped(true);
-    enemy->_agent->ResetPath();
-}
+void BossChasingState::OnExit() { enemy->StopMoving(); }

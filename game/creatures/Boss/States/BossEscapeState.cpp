@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/creatures/Boss/Boss.h"
-#include "game/creatures/Boss/BossController.h"
 #include "game/creatures/Boss/IBossTarget.h"
 
 engine::Vector3 BossEscapeState::EscapePos() const {
@@ -34,17 +33,7 @@ void BossEscapeState::Execute() {
     engine::NavMeshAgent* agent = enemy->_agent.get();
     if (agent && agent->isOnOffMeshLink() && !enemy->_isJumping) enemy->Jump();
     if (!enemy->AgentUsable()) return;
-    const bool arrived =
-        !enemy->_isJumping && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance();
-    if (arrived || engine::Time::time() - _escapeStartTime >= _escapeTimeout) {
-        agent->ResetPath();
-        if (enemy->controller) enemy->controller->BossReturn();
-    }
+    if (enemy->AtPathEnd() || engine::Time::time() - _escapeStartTime >= _escapeTimeout) enemy->EndHunt();
 }
 
-void BossEscapeState::OnExit() {
-    if (!enemy->AgentUsable()) return;
-    enemy->IsMoving = false;
-    enemy->_agent->SetIsStopped(true);
-    enemy->_agent->ResetPath();
-}
+void BossEscapeState::OnExit() { enemy->StopMoving(); }
