@@ -180,6 +180,7 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             return;
         }
     }
+    if (!pair.m_algorithm) ++static_cast<Dispatcher&>(d).owner.pairsMet;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 

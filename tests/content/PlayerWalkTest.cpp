@@ -23,7 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/detail/WorldImpl.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/Item.h"
 #include "game/player/CharacterController/CheckNearCampFire.h"
@@ -31,6 +33,7 @@
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
+#include "game/player/CharacterController/PlayerSight.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "tests/support/EngineTest.h"
 
@@ -153,39 +156,68 @@ TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoSto
 }
 
 // Whole frames of the game scene once warm: engine, packages and game code together, standing
-// and then walking. The reachability probe asks the machine once a second, so it is asked afresh
-// before each measured frame instead of landing inside one.
+// and then walking. The wall clock is frozen so that its timers (advertisement reloads) stay
+// out, and the reachability probe, which asks the machine once a second, is asked afresh before
+// each measured frame. Walking, two things are events that may allocate: an item coming into or
+// out of sight (the loot button shows and starts on the next frame, the item is outlined), and
+// the physics meeting a new pair of objects (Bullet makes its collision test). Every other
+// walking frame may not.
 TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
+    struct FrozenWallClock {
+        FrozenWallClock() { engine::WallClock::SetFake(engine::WallClock::Now()); }
+        ~FrozenWallClock() { engine::WallClock::ClearFake(); }
+    } frozen;
     app.LoadSceneNow(0);
     ASSERT_TRUE(RunToGameScene());
     RunFor(10.0);
+    Tarnwick::pThirdPersonController* player = Tarnwick::GameController::Instance()->_pThirdPersonController.get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->_playerSight.get(), nullptr);
     engine::Joystick* stick = nullptr;
     for (engine::Joystick* j : engine::Joystick::Active())
         if (j->gameObject()->name() == "Move") stick = j;
     ASSERT_NE(stick, nullptr);
-    auto allocationsPerFrame = [&] {
-        std::vector<long> counts;
-        counts.reserve(30);
-        for (int i = 0; i < 30; ++i) {
+    engine::detail::WorldImpl& physics = engine::PhysicsWorld::Get()->impl();
+    struct Frame {
+        long allocations = 0;
+        bool event = false;
+    };
+    auto measure = [&](int frames) {
+        std::vector<Frame> out;
+        out.reserve(static_cast<std::size_t>(frames));
+        std::vector<engine::Ref<Item>> seen;
+        seen.reserve(64);
+        for (int i = 0; i < frames; ++i) {
             engine::NetworkReachability::SetInterfaceSource(nullptr);  // drops the cached answer
             engine::NetworkReachability::IsReachable();
+            seen.assign(player->_playerSight->_itemsInRange.begin(), player->_playerSight->_itemsInRange.end());
+            const long long pairs = physics.pairsMet;
             const long before = g_allocations.load();
             Step();
-            counts.push_back(g_allocations.load() - before);
+            const long n = g_allocations.load() - before;
+            out.push_back({n, seen != player->_playerSight->_itemsInRange || physics.pairsMet != pairs});
         }
-        return counts;
+        return out;
     };
-    const std::vector<long> none(30, 0);
     Step(30);
-    EXPECT_EQ(allocationsPerFrame(), none) << "standing";
+    const std::vector<Frame> standing = measure(30);
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(standing[i].allocations, 0) << "standing, frame " << i;
 
     const Vector2 centre = ScreenCentre(stick->background());
     engine::InputInjector::TouchBegin(0, centre);
     Step();
     engine::InputInjector::TouchMove(0, centre + Vector2(0, 200));
     Step(60);
-    ASSERT_TRUE(Tarnwick::GameController::Instance()->_pThirdPersonController->_pThirdPersonAction->_IsMove);
-    EXPECT_EQ(allocationsPerFrame(), none) << "walking";
+    ASSERT_TRUE(player->_pThirdPersonAction->_IsMove);
+    const std::vector<Frame> walking = measure(90);
+    int quiet = 0;
+    for (std::size_t i = 0; i < walking.size(); ++i) {
+        if (walking[i].event || (i > 0 && walking[i - 1].event)) continue;
+        ++quiet;
+        EXPECT_EQ(walking[i].allocations, 0) << "walking, frame " << i;
+    }
+    EXPECT_GE(quiet, 45) << "most walking frames see no event";
     engine::InputInjector::TouchEnd(0);
 }
 

@@ -109,6 +109,8 @@ struct WorldImpl {
     std::vector<Event> eventsSpare;
     // Trigger pairs answered without a Bullet manifold at the last step (sphere against mesh or terrain).
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> quickOverlaps;
+    // Pairs that came close and got Bullet's collision test made for them (which allocates).
+    long long pairsMet = 0;
 
 private:
     void Insert(ColliderProxy& p);
