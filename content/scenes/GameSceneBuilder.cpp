@@ -121,7 +121,7 @@ void BuildGameScene(engine::Scene&) {
     BuildWorld(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
-    BuildWeatherAndEvents(*hub);
+    BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
 }
 

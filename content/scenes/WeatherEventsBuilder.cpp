@@ -345,14 +345,12 @@ void BuildBuffIcon(Tarnwick::GameController& hub) {
 
 }  // namespace
 
-void BuildWeatherAndEvents(Tarnwick::GameController& hub) {
+void BuildWeatherAndEvents(Tarnwick::GameController& hub, UIMainManager* ui) {
     if (auto* weather = hub._weatherEffectController.get()) {
         BuildWeatherEffects(*weather);
         BuildThunder(*weather);
     }
     if (auto* cutscenes = hub._cutsceneController.get()) BuildCutscenes(*cutscenes);
-    UIMainManager* ui = nullptr;
-    if (GameObject* root = GameObject::Find("UIRoot")) ui = root->GetComponent<UIMainManager>();
     if (ui && !ui->cutsceneTransitionPanel)
         ui->cutsceneTransitionPanel = GameObject::Create("CutsceneTransitionPanel", ui->transform())->AddComponent<CutsceneTransitionPanel>();
     BuildBoosters(hub, ui);

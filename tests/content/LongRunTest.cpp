@@ -147,6 +147,7 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(cutscenes->blockingTheNextCutsceneCall);
     EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << logs.All();
+    EXPECT_FALSE(logs.Contains("no transition panel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSeeds, LongRunTest, ::testing::Values(11u, 29u));

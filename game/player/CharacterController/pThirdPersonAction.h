@@ -49,6 +49,10 @@ public:
     void SetAttack() {
         if (!_IsAttack) _IsAttack = true;
     }
+    // Writes the death flag; nothing calls it.
+    void SetHit(bool value) { _IsDie = value; }
+    // Idle and move blend ids together; nothing calls it (the vehicle writes the ids itself).
+    void SetPlayerAnimationType(int type) { _IdleId = _MoveId = type; }
     // Stunned for `seconds` of game time; a new stun restarts the wait.
     virtual void SetStun(float seconds);
     void OnHit() override;
