@@ -194,7 +194,7 @@ void ArmPlayer(Tarnwick::pThirdPersonController* player) {
 void PlaceStarterGun(const engine::Vector3& campfire) {
     const std::pair<const char*, Vector3> placed[] = {
         {"Item_Revolver", Vector3(1.4f, 0.5f, 1.4f)},
-        {"Item_Revolver_Ammo", Vector3(-1.4f, 0.5f, 1.4f)},
+        {"Item_Revolver_Ammo", Vector3(-1.3f, 0.5f, 1.7f)},  // a little farther: a gun looted later would reset the rounds
     };
     for (const auto& [name, offset] : placed) {
         const engine::Prefab* templ = engine::Resources::LoadPrefab(name);

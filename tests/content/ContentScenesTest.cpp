@@ -124,7 +124,8 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     ASSERT_EQ(hub->PlayerInventory()->Weapon.size(), 1u);  // the first axe
     EXPECT_EQ(hub->PlayerInventory()->MaxSlot(), 16);
     ASSERT_NE(UIMainManager::Instance(), nullptr);
-    EXPECT_TRUE(UIMainManager::Instance()->inGamePanel);
+    ASSERT_TRUE(UIMainManager::Instance()->inGamePanel);
+    EXPECT_EQ(UIMainManager::Instance()->inGamePanel->txtRankCup->text(), "#1000");  // the display was set up
     EXPECT_NE(Tarnwick::AudioManager::Instance(), nullptr);
 
     std::string error;

@@ -1,0 +1,262 @@
+// A player's first road, driven only through input: from a fresh save into the forest, chop the
+// nearest small tree, loot its logs and those near the camp, and feed the fire to its first level.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "content/scenes/ContentScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputInjector.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/services/AdMediationSdk.h"
+#include "engine/services/AnalyticsSdk.h"
+#include "engine/services/RemoteConfigSdk.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqlitePreferencesStore.h"
+#include "engine/ui/Joystick.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Item/Fuel.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/player/PlayerInventory/PlayerInventory.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/world/Campfire/CampfireScript.h"
+#include "game/world/Flashlight/PlayerLightController.h"
+#include "game/world/Map/MapWallScript.h"
+#include "game/world/Tree/TreeScript.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using Tarnwick::GameController;
+using Tarnwick::GameManager;
+
+namespace {
+
+constexpr float kDt = 1.0f / 30.0f;
+constexpr int kFinger = 5;
+
+class TypicalRoadTest : public testsupport::EngineTest {
+protected:
+    TypicalRoadTest() {
+        dataDir = Paths::DataDir() / ("road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        Paths::SetDataDir(dataDir);
+        PlayerPrefs::SetStore(std::make_unique<SqlitePreferencesStore>(dataDir));
+        AnalyticsSdk::Reset();
+        AnalyticsSdk::settings().writeFile = true;
+        RemoteConfigSdk::Reset();
+        AdMediationSdk::Reset();
+        content::RegisterScenes();
+    }
+    ~TypicalRoadTest() override {
+        app.Shutdown();
+        PlayerPrefs::SetStore(nullptr);
+        AnalyticsSdk::Reset();
+        RemoteConfigSdk::Reset();
+        AdMediationSdk::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    GameController* Hub() const { return GameController::Instance(); }
+    Transform* Player() const { return Hub()->_pThirdPersonController->transform(); }
+    static float FlatDistance(const Vector3& a, const Vector3& b) {
+        return Vector2::Distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+    }
+
+    // The stick's centre on the screen (its canvas is in screen pixels).
+    Vector2 StickCentre() const {
+        Joystick* stick = UIMainManager::Instance()->joystickMove.get();
+        const Vector3 p = stick->transform()->position();
+        return {p.x, p.y};
+    }
+    // Holds a finger on the stick, pointing it at `target` as seen from the camera, until the
+    // player stands within `reach` of it; the positions are only read.
+    bool WalkTo(const Vector3& target, float reach, double limit = 40) {
+        const Vector2 centre = StickCentre();
+        InputInjector::TouchBegin(kFinger, centre);
+        Step(1, kDt);
+        bool arrived = false;
+        for (double t = 0; t < limit; t += kDt) {
+            const Vector3 here = Player()->position();
+            if (FlatDistance(here, target) <= reach) {
+                arrived = true;
+                break;
+            }
+            Transform* cam = Hub()->CameraController_->MainCamera_->transform();
+            Vector3 f = cam->forward(), r = cam->right();
+            f.y = r.y = 0;
+            f = f.normalized();
+            r = r.normalized();
+            Vector3 d = target - here;
+            d.y = 0;
+            d = d.normalized();
+            InputInjector::TouchMove(kFinger, centre + Vector2(Vector3::Dot(d, r), Vector3::Dot(d, f)) * 90.0f);
+            Step(1, kDt);
+        }
+        InputInjector::TouchEnd(kFinger);
+        Step(2, kDt);
+        return arrived;
+    }
+    void Press(KeyCode key, int framesAfter = 2) {
+        InputInjector::PressKey(key);
+        Step(1, kDt);
+        InputInjector::ReleaseKey(key);
+        Step(framesAfter, kDt);
+    }
+    int Logs() const {
+        ::PlayerInventory* inventory = Hub()->PlayerInventory();
+        auto entry = inventory ? inventory->GetItemByID(GlobalItemID::Log) : nullptr;
+        return entry ? entry->number : 0;
+    }
+    std::vector<Fuel*> LooseLogs() const {
+        std::vector<Fuel*> logs;
+        for (Fuel* f : FindObjectsOfType<Fuel>())
+            if (f->fuelID == FuelID::Log && f->gameObject()->activeInHierarchy()) logs.push_back(f);
+        return logs;
+    }
+    // Walks to each loose log within `radius` of `around` and loots it with E.
+    int LootLogsNear(const Vector3& around, float radius, int wanted) {
+        int looted = 0;
+        for (int attempt = 0; attempt < wanted * 3 && looted < wanted; ++attempt) {
+            Fuel* nearest = nullptr;
+            float best = std::numeric_limits<float>::max();
+            for (Fuel* log : LooseLogs()) {
+                const float d = FlatDistance(log->transform()->position(), around);
+                const float fromPlayer = FlatDistance(log->transform()->position(), Player()->position());
+                if (d <= radius && fromPlayer < best) {
+                    best = fromPlayer;
+                    nearest = log;
+                }
+            }
+            if (!nearest) break;
+            const int before = Logs();
+            if (!WalkTo(nearest->transform()->position(), 1.0f, 20)) continue;
+            Step(3, kDt);
+            Press(KeyCode::E, 4);
+            if (Logs() > before) ++looted;
+        }
+        return looted;
+    }
+
+    std::filesystem::path dataDir;
+    std::string step;
+};
+
+TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
+    step = "scene 0 to 1";
+    app.LoadSceneNow(0);
+    for (double t = 0; t < 30 && SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.1) RunFor(0.1, 0.05f);
+    ASSERT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1) << "stopped at: " << step;
+    RunFor(1.0, kDt);
+    GameController* hub = Hub();
+    ASSERT_TRUE(hub && hub->_pThirdPersonController && UIMainManager::Instance()) << "stopped at: " << step;
+    InGamePanel* hud = UIMainManager::Instance()->inGamePanel.get();
+    CampfireScript* campfire = hub->Campfire();
+    ASSERT_TRUE(hud && campfire) << "stopped at: " << step;
+
+    step = "take the axe (1)";
+    Press(KeyCode::Alpha1);
+    ASSERT_TRUE(hud->currentSlot && hud->currentSlot->index == 0) << "stopped at: " << step;
+    ASSERT_TRUE(hud->btnAxe && hud->btnAxe->gameObject()->activeInHierarchy()) << "stopped at: " << step;
+
+    step = "walk to the nearest small tree";
+    TreeScript* tree = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (TreeScript* t : FindObjectsOfType<TreeScript>()) {
+        if (!TreeScript::IsSmallTree(t->treeType)) continue;
+        const float d = FlatDistance(t->transform()->position(), Player()->position());
+        if (d < best) {
+            best = d;
+            tree = t;
+        }
+    }
+    ASSERT_NE(tree, nullptr) << "stopped at: " << step;
+    const Vector3 treeAt = tree->transform()->position();
+    ASSERT_TRUE(WalkTo(treeAt, 1.6f)) << "stopped at: " << step;
+
+    step = "chop until it falls (Q)";
+    const size_t logsBefore = LooseLogs().size();
+    for (int swing = 0; swing < 40 && LooseLogs().size() < logsBefore + 2; ++swing) {
+        // Face the trunk with a nudge of the stick, then swing.
+        WalkTo(treeAt, 0.8f, 0.3);
+        Press(KeyCode::Q, 12);
+    }
+    RunFor(2.0, kDt);
+    ASSERT_GE(LooseLogs().size(), logsBefore + 2) << "stopped at: " << step;
+
+    step = "loot its 2 logs (E)";
+    ASSERT_EQ(LootLogsNear(treeAt, tree->logSpawnRadius + 1.5f, 2), 2) << "stopped at: " << step;
+
+    step = "loot the 3 logs near the camp (E)";
+    const Vector3 camp = campfire->transform()->position();
+    ASSERT_EQ(LootLogsNear(camp, 14.0f, 3), 3) << "stopped at: " << step;
+    ASSERT_EQ(Logs(), 5) << "stopped at: " << step;
+
+    step = "take the logs (their slot's number)";
+    // A weapon in hand stays there when logs come in: the player picks their slot.
+    int logSlot = -1;
+    for (const auto& slot : hud->quickBarManager->slots)
+        if (slot && slot->isUsed && slot->itemID == GlobalItemID::Log) logSlot = slot->index;
+    ASSERT_GE(logSlot, 0) << "stopped at: " << step;
+    Press(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + logSlot));
+    ASSERT_TRUE(hud->currentSlot && hud->currentSlot->itemID == GlobalItemID::Log) << "stopped at: " << step;
+
+    step = "walk into the campfire's range";
+    ASSERT_TRUE(WalkTo(camp, 3.0f)) << "stopped at: " << step;
+    ASSERT_TRUE(hud->btnFire && hud->btnFire->gameObject()->activeInHierarchy())
+        << "stopped at: " << step << " (slot " << (hud->currentSlot ? hud->currentSlot->index : -1) << " holding "
+        << (hud->currentSlot ? ToString(hud->currentSlot->itemID) : "nothing") << ", near "
+        << hub->_pThirdPersonController->_playerLightViewController->isNearCampfire << ")";
+
+    step = "feed five logs (F)";
+    for (int i = 0; i < 5; ++i) Press(KeyCode::F, 20);
+    ASSERT_EQ(Logs(), 0) << "stopped at: " << step;
+    ASSERT_EQ(campfire->campfireLevel, 1) << "stopped at: " << step;
+
+    step = "level 1: banner, rank, walls";
+    WarningPanel* banner = UIMainManager::Instance()->warningPanel.get();
+    EXPECT_EQ(banner->warningText->text(), "Campfire just leveled up! Map expanded!");
+    RunFor(0.5, kDt);
+    EXPECT_EQ(hud->txtRankCup->text(), "#975");
+    RunFor(3.0, kDt);
+    if (MapWallScript* walls = campfire->mapWallScript.get()) {
+        for (const auto& r : walls->wallsToDisappear[1]) {
+            if (!r) continue;
+            EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
+        }
+    }
+
+    step = "quit and read the save";
+    app.Quit();
+    Step(2, kDt);
+    EXPECT_EQ(PlayerPrefs::GetInt("campfire_level"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Cup"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("Rank"), 975);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerLeaderboardRank"), 975);
+    EXPECT_EQ(PlayerPrefs::GetInt("LeaderboardCount"), 31);
+    std::string inventory = PlayerPrefs::GetString("P_I");
+    std::erase_if(inventory, [](unsigned char c) { return std::isspace(c); });
+    EXPECT_NE(inventory.find("\"Inventory\":["), std::string::npos) << inventory;
+    EXPECT_EQ(inventory.find("\"itemID\":22,"), std::string::npos) << inventory;  // no Log left
+    std::ifstream events(dataDir / "analytics.jsonl");
+    std::string line;
+    int levelLines = 0;
+    while (std::getline(events, line))
+        if (line.find("\"event\":\"campfire_level\"") != std::string::npos) {
+            ++levelLines;
+            EXPECT_NE(line.find("\"campfire_level\":\"1\""), std::string::npos) << line;
+        }
+    EXPECT_EQ(levelLines, 1);
+}
+
+}  // namespace
