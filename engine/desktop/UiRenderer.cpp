@@ -99,9 +99,10 @@ ImVec2 MeasureRuns(const std::vector<TextRun>& runs, std::vector<float>& lineWid
 }
 
 void DrawText(ImDrawList* dl, const Text& text, const std::array<ImVec2, 4>& q, float alpha) {
-    std::vector<TextRun> runs = text.GetRuns();
+    const std::vector<TextRun>& runs = text.GetRuns();
     if (runs.empty()) return;
-    std::vector<float> widths;
+    // Reused from text to text and frame to frame (drawing runs on the main thread only).
+    static std::vector<float> widths, cursor;
     float lineHeight = 0;
     ImVec2 size = MeasureRuns(runs, widths, lineHeight);
     float left = std::min(q[0].x, q[2].x), right = std::max(q[0].x, q[2].x);
@@ -109,7 +110,7 @@ void DrawText(ImDrawList* dl, const Text& text, const std::array<ImVec2, 4>& q, 
     float ax = TextAnchorX(text.alignment()), ay = TextAnchorY(text.alignment());
     float y0 = top + (bottom - top - size.y) * (1.0f - ay);
     ImFont* font = g_font ? g_font : ImGui::GetFont();
-    std::vector<float> cursor(widths.size(), 0.0f);
+    cursor.assign(widths.size(), 0.0f);
     for (const auto& r : runs) {
         auto li = static_cast<std::size_t>(r.line);
         float x0 = left + (right - left - widths[li]) * ax;

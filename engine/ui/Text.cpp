@@ -18,18 +18,30 @@ std::size_t CodePoints(const std::string& s) {
 
 void Text::SetMeasurer(Measurer m) { TheMeasurer() = std::move(m); }
 
-std::vector<TextRun> Text::GetRuns() const {
+const std::vector<TextRun>& Text::GetRuns() const {
+    RunsCache& c = runs_;
+    const Color col = color();
+    if (c.valid && c.text == text_ && c.color == col && c.fontSize == fontSize_ && c.fontStyle == fontStyle_ &&
+        c.richText == richText_)
+        return c.runs;
     const bool bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     const bool italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
     const auto size = static_cast<float>(fontSize_);
-    return richText_ ? RichText::Parse(text_, color(), size, bold, italic) : RichText::Plain(text_, color(), size, bold, italic);
+    c.runs = richText_ ? RichText::Parse(text_, col, size, bold, italic) : RichText::Plain(text_, col, size, bold, italic);
+    c.text = text_;
+    c.color = col;
+    c.fontSize = fontSize_;
+    c.fontStyle = fontStyle_;
+    c.richText = richText_;
+    c.valid = true;
+    return c.runs;
 }
 
 std::string Text::GetPlainText() const { return RichText::Join(GetRuns()); }
 
 Vector2 Text::Measure() const {
     if (const auto& m = TheMeasurer()) return m(*this);
-    const auto runs = GetRuns();
+    const auto& runs = GetRuns();
     float width = 0.0f, lineWidth = 0.0f, height = 0.0f, lineHeight = 0.0f, emptyHeight = 0.0f;
     int line = 0;
     auto endLine = [&] {

@@ -30,8 +30,9 @@ public:
     const std::string& font() const { return font_; }  // a name the desktop renderer resolves
     void SetFont(const std::string& v) { font_ = v; }
 
-    // What the renderer draws, with this text's colour, size and style as the base.
-    std::vector<TextRun> GetRuns() const;
+    // What the renderer draws, with this text's colour, size and style as the base. Kept until
+    // one of those changes, so drawing an unchanged text each frame parses nothing.
+    const std::vector<TextRun>& GetRuns() const;
     // The text without tags.
     std::string GetPlainText() const;
 
@@ -51,6 +52,17 @@ private:
     float lineSpacing_ = 1.0f;
     bool richText_ = true;
     std::string font_;
+    // The last runs and what they were made from.
+    struct RunsCache {
+        bool valid = false;
+        std::string text;
+        Color color;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        bool richText = false;
+        std::vector<TextRun> runs;
+    };
+    mutable RunsCache runs_;
 };
 
 }  // namespace engine

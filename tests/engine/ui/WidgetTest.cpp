@@ -60,6 +60,28 @@ TEST_F(WidgetTest, TextPlainTextAndSize) {
     Text::SetMeasurer(nullptr);
 }
 
+// The runs are kept between draws; each thing they are made from gives new ones when it changes.
+TEST_F(WidgetTest, TextRunsFollowEveryChangeOfWhatTheyAreMadeFrom) {
+    Canvas* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas, "Label", {0, 0}, {200, 40})->gameObject()->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("a <b>b</b>");
+    ASSERT_EQ(text->GetRuns().size(), 2u);
+    const TextRun* first = &text->GetRuns()[0];
+    EXPECT_EQ(&text->GetRuns()[0], first) << "unchanged: the same runs";
+    text->SetText("a <b>c</b>");
+    EXPECT_EQ(text->GetRuns()[1].text, "c");
+    text->SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(text->GetRuns()[0].color, Color(0, 1, 0, 1));
+    text->SetFontSize(30);
+    EXPECT_FLOAT_EQ(text->GetRuns()[0].size, 30.0f);
+    text->SetFontStyle(FontStyle::Bold);
+    EXPECT_TRUE(text->GetRuns()[0].bold);
+    text->SetSupportRichText(false);
+    ASSERT_EQ(text->GetRuns().size(), 1u);
+    EXPECT_EQ(text->GetRuns()[0].text, "a <b>c</b>");
+}
+
 TEST_F(WidgetTest, ImageFillIsClampedAndCutsItsRectangle) {
     Canvas* canvas = MakeCanvas();
     Image* bar = MakeImage(canvas, "Hunger", {0, 0}, {200, 20});
