@@ -1,7 +1,7 @@
 #include "content/scenes/MapData.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/TextFile.h"
+
 
 #include <nlohmann/json.hpp>
 
@@ -87,16 +87,7 @@ std::size_t MapData::TreeCount() const {
 }
 
 std::optional<MapData> MapData::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto map = Parse(ss.str(), error);
-    if (!map) error = file.string() + ": " + error;
-    return map;
+    return engine::ParseTextFile(file, error, &MapData::Parse);
 }
 
 }  // namespace content
