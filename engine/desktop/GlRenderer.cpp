@@ -399,7 +399,8 @@ void GlRenderer::Render(const FrameSettings& f, const std::vector<DrawItem>& opa
     }
 
     if (!lines.empty()) {
-        std::vector<float> v;
+        std::vector<float>& v = lineVerts_;
+        v.clear();
         v.reserve(lines.size() * 14);
         for (const auto& l : lines) {
             v.insert(v.end(), {l.a.x, l.a.y, l.a.z, l.color.r, l.color.g, l.color.b, l.color.a});
@@ -415,7 +416,8 @@ void GlRenderer::Render(const FrameSettings& f, const std::vector<DrawItem>& opa
     }
 
     if (!quads.empty()) {
-        std::vector<float> v;
+        std::vector<float>& v = quadVerts_;
+        v.clear();
         v.reserve(quads.size() * 6 * 11);
         static const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
         for (const auto& q : quads)

@@ -106,6 +106,7 @@ private:
     } outline_;
     unsigned quadVao_ = 0, quadVbo_ = 0, lineVao_ = 0, lineVbo_ = 0, emptyVao_ = 0;
     std::unordered_map<std::string, GpuMesh> meshes_;
+    std::vector<float> lineVerts_, quadVerts_;  // the frame's vertices, reused
 };
 
 }  // namespace engine
