@@ -14,6 +14,8 @@ public:
         auto* hub = Tarnwick::GameController::Instance();
         if (hub && hub->_boosterManager) hub->_boosterManager->StartSettingUpBoosterSlots();
     }
+    // Whether the screen itself exists to be opened; until it does, its menu button stays hidden.
+    virtual bool HasScreen() const { return false; }
     virtual void OpenBoosterPanel() {}
     virtual void CloseBoosterPanel() {}
 };

@@ -65,7 +65,7 @@ void InfoPanel::SetInfo() {
     SetShown(btnOutFit, !IsIos() && root && root->outfitPanel);
     SetShown(btnSetting, root && root->settingPanel);
     SetShown(btnLeaderboard, root && root->leaderBoardPanel);
-    SetShown(btnBooster, root && root->boosterPanel);
+    SetShown(btnBooster, root && root->boosterPanel && root->boosterPanel->HasScreen());
     previousWeatherIcon = clearWeatherIcon;
     if (PlayerLevel* level = Level()) {
         if (ExpSlide)

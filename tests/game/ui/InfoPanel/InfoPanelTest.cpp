@@ -46,6 +46,7 @@ protected:
         info->btnOutFit = MakeButton(info, "Outfit", {420, 0}, {60, 60});
         info->btnAdsHunger = MakeButton(info, "AdsHunger", {340, 0}, {60, 60});
         info->btnLeaderboard = MakeButton(info, "Leaderboard", {260, 0}, {60, 60});
+        info->btnBooster = MakeButton(info, "Booster", {180, 0}, {60, 60});
     }
     ~InfoPanelTest() override {
         app.Shutdown();
@@ -104,10 +105,12 @@ TEST_F(InfoPanelTest, ButtonsOfMissingScreensStayHiddenAndKeysTapOnlyShownOnes) 
     auto* settings = MakePanel<CountingSettings>("Settings");
     root->settingPanel = settings;
     root->addHungerPanel = MakePanel<AddHungerPanel>("AddHunger");
+    root->boosterPanel = MakePanel<BoosterPanel>("Booster");  // set-up only, no screen to open
     StartRun();
     EXPECT_TRUE(Shown(info->btnSetting));
     EXPECT_FALSE(Shown(info->btnOutFit));       // no outfit screen in this scene
     EXPECT_FALSE(Shown(info->btnLeaderboard));  // nor a leaderboard screen
+    EXPECT_FALSE(Shown(info->btnBooster));
     info->ActiveButtonOutfit(true);
     EXPECT_FALSE(Shown(info->btnOutFit));
 
