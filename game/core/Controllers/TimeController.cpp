@@ -297,32 +297,19 @@ void TimeController::PauseOrUnpauseTime() {
 }
 
 void TimeController::SkipDay(bool playerReviveEvent, int specificDay) {
+    JumpToMorning(playerReviveEvent ? specificDay : skipToDay);
+}
+
+void TimeController::SkipToDayTime() { JumpToMorning(std::nullopt); }
+
+void TimeController::JumpToMorning(std::optional<int> newDay) {
     KillLoopingLook();
     StopClock();
     dayEventsStarted = false;
     nightEventsStarted = true;
     // A fresh evening: the jump may have skipped the night phase that clears it.
     nightWarning = false;
-    ProcessDayChange(playerReviveEvent ? specificDay : skipToDay);
-    ProcessHourChange(5);
-    ProcessMinuteChange(0);
-    seconds = 0;
-    sunMoonStartingRotationAngle = engine::Vector3(-90, -90, 0);
-    if (sunLight) {
-        sunLight->SetIntensity(sunDayTimeLightIntensityValue);
-        sunLight->SetEnabled(true);
-    }
-    if (skyboxMaterial) skyboxMaterial->SetFloat(skyboxExposureValue, dayTimeExposureValue);
-    StartClock();
-    RestartLoopingLook(true);
-}
-
-void TimeController::SkipToDayTime() {
-    KillLoopingLook();
-    StopClock();
-    dayEventsStarted = false;
-    nightEventsStarted = true;
-    nightWarning = false;
+    if (newDay) ProcessDayChange(*newDay);
     ProcessHourChange(5);
     ProcessMinuteChange(0);
     seconds = 0;

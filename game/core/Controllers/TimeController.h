@@ -2,6 +2,7 @@
 // The in-game clock: turns scaled real time into in-game seconds, minutes, hours and days, starts
 // the day phase at 05:00 and the night phase at 19:00, and drives the sun, sky, ambient and fog.
 // Only the day number is saved.
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -154,6 +155,8 @@ protected:
     virtual void EndRunningWeatherSpell();
 
 private:
+    // The clock set to 05:00 of the same day, or of `newDay` after its day change.
+    void JumpToMorning(std::optional<int> newDay);
     void ActivateDayEvents();
     void ActivateNightEvents();
     void StartClock();
