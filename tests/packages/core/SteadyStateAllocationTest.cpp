@@ -1,5 +1,4 @@
-// Counts heap allocations of a steady-state frame: through the sanitizer's allocation hooks
-// when it is on, else by replacing operator new for this binary.
+// Counts heap allocations of a steady-state frame.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,30 +8,7 @@
 #include "packages/core/TickableManager/TickableBehaviour.h"
 #include "tests/support/EngineTest.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                          void (*)(const volatile void*));
-namespace {
-void OnMalloc(const volatile void*, std::size_t) { ++g_allocations; }
-void OnFree(const volatile void*) {}
-const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
-}  // namespace
-#else
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using namespace Ostrel::Core;
