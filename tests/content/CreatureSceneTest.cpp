@@ -16,7 +16,7 @@
 #include "game/creatures/Boss/BossController.h"
 #include "game/creatures/GuardZone/GuardZone.h"
 #include "game/creatures/GuardZone/GuardZoneSensor.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -24,50 +24,21 @@ using engine::Vector3;
 using Tarnwick::GameController;
 
 // The game scene on day 3, with a survivor who neither starves nor falls to the wolf's bites.
-class CreatureSceneTest : public testsupport::EngineTest {
+class CreatureSceneTest : public testsupport::GameSceneFixture {
 protected:
     CreatureSceneTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
         engine::PlayerPrefs::SetInt("player_day", 3);
-        engine::PlayerPrefs::SetString("st", R"({"atk":0.0,"hp":100000.0,"speed":8.0,"hunger":100000.0})");
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~CreatureSceneTest() override {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
-    bool RunUntil(const std::function<bool()>& done, double limit) {
-        for (double t = 0; t < limit; t += 0.1) {
-            RunFor(0.1, 0.05f);
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Teleport(const Vector3& at) {
-        hub->_pThirdPersonController->transform()->SetPosition(at);
-        RunFor(0.2, 0.05f);
+        engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
     }
     int ActiveWolves() const {
         int n = 0;
         for (Boss_* b : engine::FindObjectsOfType<Boss_>()) n += b->enemyID == EnemyID::TheWolf && b->gameObject()->activeInHierarchy();
         return n;
     }
-    GameController* hub = nullptr;
 };
 
 TEST_F(CreatureSceneTest, ZonesFollowThePlayerAndTheWolfHuntsOutsideTheSafeZoneUntilDaybreak) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 25));
-    RunFor(1, 0.05f);
-    hub = GameController::Instance();
-    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
     ASSERT_TRUE(hub->_timeController);
     ASSERT_TRUE(hub->BossController);
     const Vector3 spawn = hub->_pThirdPersonController->transform()->position();

@@ -1,6 +1,5 @@
 #pragma once
 // What a bot chooses on the map (a tree, a bush): chosen by a bot, and no longer worth choosing.
-namespace Tarnwick {
 class ITarget {
 public:
     virtual ~ITarget() = default;
@@ -9,4 +8,3 @@ public:
     virtual bool UnValiable() const = 0;
     virtual void UnValiable(bool value) = 0;
 };
-}  // namespace Tarnwick

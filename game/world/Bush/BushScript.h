@@ -17,7 +17,7 @@
 
 class BushManager;
 
-class BushScript : public engine::Component, public Tarnwick::ITarget, public IValid {
+class BushScript : public engine::Component, public ::ITarget, public IValid {
 public:
     FoodID foodToSpawn = FoodID::None;
     std::vector<engine::Ref<BushFruitSpawnPoint>> spawnPoints;

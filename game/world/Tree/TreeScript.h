@@ -16,7 +16,7 @@
 
 struct ChangeNoelEvent;
 
-class TreeScript : public engine::Component, public Tarnwick::ITarget {
+class TreeScript : public engine::Component, public ::ITarget {
 public:
     float treeHp = 0;
     TreeType treeType = TreeType::Small_Tree_1;
