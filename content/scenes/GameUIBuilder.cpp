@@ -57,7 +57,7 @@ engine::Image* Box(GameObject* parent, const char* name, Vector2 anchor, Vector2
 
 // A coloured rectangle labelled with its action and key.
 engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& label, Vector2 anchor, Vector2 pos,
-                           Vector2 size, const Color& color, int fontSize = 17) {
+                           Vector2 size, const Color& color, int fontSize = 16) {
     engine::Image* image = Box(parent, name, anchor, pos, size, color);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     Label(image->gameObject(), label, fontSize, Color::white());
