@@ -80,6 +80,8 @@ protected:
         engine::AnalyticsSdk::settings().writeFile = false;
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        // The game stands still while an advertisement shows: short ones keep the run short.
+        engine::AdMediationSdk::settings().showSeconds = 0.25;
         content::RegisterScenes();
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
