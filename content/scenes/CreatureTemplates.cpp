@@ -1,4 +1,5 @@
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <functional>
 #include <memory>
@@ -108,10 +109,6 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-const Prefab* Once(const std::string& name, Prefab::Builder builder) {
-    if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // The attack clip's events as the melee and bow receivers expect them.
 std::shared_ptr<const engine::RuntimeAnimatorController> Controller(Style style) {

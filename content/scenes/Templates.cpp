@@ -1,4 +1,5 @@
 #include "content/scenes/Templates.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <string>
 
@@ -30,11 +31,6 @@ using engine::Vector3;
 constexpr int kItemLayer = 11;  // items: seen by the sight, not by the ground probe or the camera
 const engine::Vector3 kItemBody(0.5f, 0.5f, 0.5f);
 
-const Prefab* Once(const std::string& name, Prefab::Builder builder) {
-    // Re-registering would free the template the pool already holds.
-    if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // A world item: body, collider and outline, with the family component set up by `setup`.
 template <class T, class Setup>

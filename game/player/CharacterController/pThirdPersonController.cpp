@@ -18,6 +18,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/BuffIconManager.h"
 #include "game/player/CharacterController/PlayerSight.h"
+#include "game/player/CharacterController/SpeedBlend.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/player/Skin/PlayerSkin.h"
@@ -166,15 +167,7 @@ engine::Camera* pThirdPersonController::MainCamera() const {
 
 float pThirdPersonController::BlendSpeed(bool hasInput) {
     const float dt = engine::Time::deltaTime();
-    const float target = hasInput ? playerCurrentSpeed() : 0.0f;
-    const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
-    const float wanted = target * magnitude;
-    const float t = engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate);
-    const float before = _speed;
-    _speed = engine::Mathf::Round((_speed + (wanted - _speed) * t) * 1000.0f) / 1000.0f;
-    // Rounding to three decimals can hold the blend a step short of its target for good (at
-    // 60 frames a second 0.002 maps back onto itself): a stalled blend takes the target.
-    if (_speed == before && _speed != wanted && t > 0.0f) _speed = wanted;
+    BlendMoveSpeed(_speed, hasInput ? playerCurrentSpeed() : 0.0f, *_input, _PlayerConfig.SpeedChangeRate, dt);
     return dt;
 }
 
