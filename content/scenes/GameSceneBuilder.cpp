@@ -9,6 +9,7 @@
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
+#include "content/scenes/RideBuilder.h"
 #include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
@@ -119,6 +120,7 @@ void BuildGameScene(engine::Scene&) {
     ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildWorld(*hub, *map);
+    BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub, root);

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Item/Bag.h"
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/RideBuilder.h"
 #include "content/scenes/Visuals.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/Fuel.h"
@@ -99,6 +100,7 @@ void AuthorObjectPool(ObjectPool& pool) {
         return ItemTemplate<OtherItem>(name, ItemType::Other, [id](OtherItem& o) { o.ItemID = IdConverter::ToGlobalID(id); });
     });
     AuthorBullets(pool);
+    AuthorRideTemplates(pool);
 
     pool.Effects.clear();
     for (const auto& e : EnumEntries<Tarnwick::EffectType>()) {

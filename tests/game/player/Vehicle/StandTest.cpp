@@ -7,6 +7,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TextMesh.h"
 #include "game/player/Pet/PetManager.h"
 #include "game/player/Pet/PetRewardOnMap.h"
 #include "game/player/Vehicle/VehicleManager.h"
@@ -112,7 +113,9 @@ protected:
         box->SetCenter(Vector3(0, 1.5f, 0));
         box->SetIsTrigger(true);
         auto* stand = go->AddComponent<Stand>();
-        stand->progressReward = GameObject::Create("Ring", go->transform())->AddComponent<ProgressReward>();
+        auto* ring = GameObject::Create("Ring", go->transform())->AddComponent<ProgressReward>();
+        ring->txtInfoReward = GameObject::Create("Info", go->transform())->AddComponent<engine::TextMesh>();
+        stand->progressReward = ring;
         go->SetActive(true);
         return stand;
     }
@@ -127,11 +130,13 @@ protected:
         player->transform()->SetPosition(to);
         Step(3);
     }
-    // The ring ran down: its listeners run.
-    static void Empty(ProgressReward* ring) {
-        ring->isFill = false;
-        ring->action.Invoke();
+    // Fills the ring until it runs its listeners (about 0.36 s).
+    void Empty(ProgressReward* ring) {
+        ring->isFill = true;
+        RunFor(0.4);
+        ASSERT_FALSE(ring->isFill);
     }
+    static std::string Text(const PetRewardOnMap* stand) { return stand->progressReward->txtInfoReward->text(); }
 
     Vantor::Ads::AdManager* ads = nullptr;
     FakeAds* fake = nullptr;
@@ -145,9 +150,15 @@ TEST_F(StandTest, EnteringFillsTheRingAndLeavingResetsItWithoutARequest) {
     PetRewardOnMap* stand = PetStand(PetType::Puppy);
     Walk(Vector3(0, 0, 10));
     EXPECT_TRUE(stand->progressReward->isFill);
+    RunFor(0.2);
     Walk(Vector3(0, 0, 0));
     EXPECT_FALSE(stand->progressReward->isFill);
+    EXPECT_FLOAT_EQ(stand->progressReward->angle, 360);
+    RunFor(0.5);
     EXPECT_TRUE(fake->placements.empty());
+    Walk(Vector3(0, 0, 10));
+    RunFor(0.4);
+    EXPECT_EQ(fake->placements, (std::vector<std::string>{"watch_ads_pet_Puppy"})) << "entering again fills anew";
 }
 
 TEST_F(StandTest, AReEnabledStandRequestsOneVideoPerRingAndAnUnfinishedOneCountsNothing) {
@@ -173,7 +184,7 @@ TEST_F(StandTest, APriceThreePetTakesTheStandViewAndTwoFromThePanelThenUnlocksOn
     Walk(Vector3(0, 0, 10));
     Empty(stand->progressReward.get());
     fake->Complete();
-    EXPECT_EQ(stand->progressReward->infoReward, "1/3");
+    EXPECT_EQ(Text(stand), "1/3");
     EXPECT_EQ(congrats->opened, (std::vector<std::string>{"Kitten 1/3"}));
     EXPECT_FALSE(stand->progressReward->isFill) << "the ring was reset";
     Step(60);
@@ -227,7 +238,7 @@ TEST_F(StandTest, AViewCountedInTheBagRefreshesAndHidesTheStand) {
     PetRewardOnMap* stand = PetStand(PetType::Kitten);
     saved().AddInfoRewardPet(PetType::Kitten);
     pets->UpdateProgress(PetType::Kitten);
-    EXPECT_EQ(stand->progressReward->infoReward, "1/3");
+    EXPECT_EQ(Text(stand), "1/3");
     EXPECT_TRUE(stand->gameObject()->activeSelf());
     saved().AddInfoRewardPet(PetType::Kitten);
     saved().AddInfoRewardPet(PetType::Kitten);
@@ -244,7 +255,7 @@ TEST_F(StandTest, AFakedRewardCompletesInsideTheRingsRunAndTheStandRemovesItself
     Empty(ring);
     EXPECT_EQ(saved().petUnlocked, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(stand->gameObject()->activeSelf());
-    EXPECT_FALSE(ring->action.HasListeners());
+    EXPECT_EQ(ring->action.listenerCount(), 0);
     EXPECT_EQ(congrats->opened, (std::vector<std::string>{"Puppy 1/1"}));
 }
 
@@ -258,7 +269,7 @@ TEST_F(StandTest, StartUpHidesUnlockedKindsAndAStandOfNoKind) {
     pets->Init();
     EXPECT_FALSE(unlocked->gameObject()->activeSelf());
     EXPECT_TRUE(locked->gameObject()->activeSelf());
-    EXPECT_EQ(locked->progressReward->infoReward, "0/3");
+    EXPECT_EQ(Text(locked), "0/3");
     EXPECT_FALSE(none->gameObject()->activeSelf());
     EXPECT_TRUE(logs.Contains(engine::LogType::Error, "Stand_None has no kind"));
 }
