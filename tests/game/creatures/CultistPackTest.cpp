@@ -11,6 +11,7 @@
 #include "game/creatures/Enemy/CultistPackManager.h"
 #include "game/creatures/Enemy/Kinds/SpearCultist.h"
 #include "game/creatures/Enemy/States/CampfireStates.h"
+#include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "tests/game/creatures/CreatureFixture.h"
 
@@ -22,7 +23,7 @@ using engine::Vector3;
 class CultistPackTest : public creaturetest::CreatureTest {
 protected:
     void SetUp() override {
-        SetUpScene(120);
+        SetUpScene(260);
         FillPool<SpearCultist>("Pack");
         auto* map = GameObject::Create("Map", hub->transform())->AddComponent<MapManager>();
         fire = GameObject::Create("Campfire", map->transform())->AddComponent<CampfireScript>();
@@ -65,7 +66,7 @@ protected:
 TEST_F(CultistPackTest, PacksTopTheirRowsUpReusingListedCultistsFirst) {
     Rows({{1, EnemyID::Spear_Cultist, 3},
           {2, EnemyID::Spear_Cultist, 2}, {2, EnemyID::Spear_Cultist, 4},  // one kind twice
-          {3, EnemyID::Spear_Cultist, 1}});
+          {2, EnemyID::Spear_Cultist, 1}, {3, EnemyID::Spear_Cultist, 2}});
     packs->SpawnCultistGroup(9);  // no such pack
     EXPECT_TRUE(packs->_allCultists.empty());
 
@@ -89,14 +90,14 @@ TEST_F(CultistPackTest, PacksTopTheirRowsUpReusingListedCultistsFirst) {
 
     // Three off the map: the first in list order comes back, the others wait.
     for (int i : {0, 2, 3}) packs->_allCultists[static_cast<std::size_t>(i)]->gameObject()->SetActive(false);
-    packs->SpawnCultistGroup(1);
+    packs->SpawnCultistGroup(3);
     EXPECT_TRUE(packs->_allCultists[0]->gameObject()->activeSelf());
     EXPECT_FALSE(packs->_allCultists[2]->gameObject()->activeSelf());
     EXPECT_FALSE(packs->_allCultists[3]->gameObject()->activeSelf());
     EXPECT_EQ(packs->_allCultists.size(), 4u) << "the list never outgrows the largest row";
 
     // A centre without a mesh near it: every try fails, reused or new, and nothing is retried.
-    fire->transform()->SetPosition(Vector3(500, 0, 500));
+    fire->transform()->SetPosition(Vector3(800, 0, 800));
     packs->SpawnCultistGroup(2);
     EXPECT_EQ(packs->_allCultists.size(), 4u);
     EXPECT_EQ(Active(EnemyID::Spear_Cultist), 2);
@@ -150,12 +151,34 @@ TEST_F(CultistPackTest, AtDaybreakOccupiersRunOffAndWaitForTheNextPack) {
     EXPECT_TRUE(e->states().IsCurrent<CultistMoveToCampFire>());
 
     // Without a mesh point near the retreat the cultist leaves where it stands.
-    e->_agent->Warp(Vector3(58, 0, 0));
+    e->_agent->Warp(Vector3(120, 0, 0));
     e->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(-1, 0, 0)));
     e->ChangeState<CultistRetreat>();
     RunFor(0.2);
     EXPECT_FALSE(e->gameObject()->activeSelf());
-    EXPECT_LT(Vector3::Distance(e->transform()->position(), Vector3(58, 0, 0)), 1.0f);
+    EXPECT_LT(Vector3::Distance(e->transform()->position(), Vector3(120, 0, 0)), 1.0f);
+}
+
+TEST_F(CultistPackTest, AtTheFireTheLivingSurvivorInReachIsStruckFirst) {
+    Rows({{1, EnemyID::Spear_Cultist, 1}});
+    packs->SpawnCultistGroup(1);
+    Enemy* e = packs->_allCultists.at(0).get();
+    e->_agent->Warp(Vector3(0, 0, 3));
+    e->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(1, 0, 0)));
+    auto* action = player->AddComponent<Tarnwick::pThirdPersonAction>();
+    controller->_pThirdPersonAction = action;
+    player->transform()->SetPosition(Vector3(0, 0, 5));
+    e->ChangeState<CultistAtkCampFire>();
+    e->IsPlayerInAttackRange = true;
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_TRUE(e->IsAttack);
+    EXPECT_GT(Vector3::Dot(e->transform()->forward(), Vector3(0, 0, 1)), 0.9f) << "faces the survivor";
+    action->_IsDie = true;
+    e->IsAttack = false;
+    e->canAtk = true;
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_TRUE(e->IsAttack);
+    EXPECT_GT(Vector3::Dot(e->transform()->forward(), Vector3(0, 0, -1)), 0.9f) << "back to the fire";
 }
 
 TEST_F(CultistPackTest, TheFiresReceiverTakesFuelDownToNothing) {
