@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
@@ -121,6 +122,7 @@ void BuildGameScene(engine::Scene&) {
     BuildWorld(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
 }
