@@ -172,6 +172,13 @@ GameObject* BuildConstruction(ContructionID c) {
             GameObject* flame = GameObject::Create("Flame", t);
             flame->transform()->SetLocalPosition({0, size.y + 0.1f, 0});
             auto* particles = flame->AddComponent<engine::ParticleSystem>();
+            // Lit by the torch, not by being taken from the pool.
+            particles->main.playOnAwake = false;
+            particles->main.startLifetime = 0.6f;
+            particles->main.startSpeed = 0.8f;
+            particles->main.startSize = 0.15f;
+            particles->main.maxParticles = 16;
+            particles->emission.rateOverTime = 12;
             AddBody(flame->transform(), "Fire", PrimitiveType::Sphere, Vector3::zero(), {0.35f, 0.45f, 0.35f},
                     Color(1.0f, 0.55f, 0.1f));
             torch->fire = particles;
@@ -365,8 +372,8 @@ void BuildGhosts(Tarnwick::GameController& hub) {
         ghost->SetActive(false);
         placement->contructions.emplace_back(fake);
     }
-    GameObject* effect = GameObject::Create("CraftEffect");
-    placement->CraftEffect = effect->AddComponent<engine::ParticleSystem>();
+    // The landing puff is made at the first put-down: a particle system standing idle in the scene
+    // costs allocations on walking frames.
 }
 
 // ---------------------------------------------------------------- buildings

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "game/core/Controllers/TimeController.h"
@@ -78,7 +79,11 @@ TEST_F(ConstructionsSceneTest, AGhostShowsOnTheBarKeyAndGPutsTheConstructionDown
     EXPECT_TRUE(PutDownButton()->activeSelf());
 
     const Vector3 at = ghost->transform()->position();
+    auto& store = static_cast<engine::MemoryPreferencesStore&>(PlayerPrefs::Store());
+    const int flushes = store.flushCount();
     engine::KeyBindings::Trigger(engine::KeyCode::G);
+    // The inventory, the bar and both registry keys reach the store in one flush.
+    EXPECT_EQ(store.flushCount(), flushes + 1);
     RunFor(0.3, 0.05f);
     auto torches = Standing<Torch>();
     ASSERT_EQ(torches.size(), 1u);

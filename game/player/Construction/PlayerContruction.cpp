@@ -16,6 +16,20 @@
 
 void PlayerContruction::SetInfor() { DeactiveContruction(); }
 
+engine::ParticleSystem* PlayerContruction::MakeCraftEffect() {
+    auto* burst = engine::GameObject::Create("CraftEffect")->AddComponent<engine::ParticleSystem>();
+    // One short puff where a construction lands.
+    burst->main.playOnAwake = false;
+    burst->main.loop = false;
+    burst->main.duration = 0.4f;
+    burst->main.startLifetime = 0.6f;
+    burst->main.startSpeed = 2.0f;
+    burst->main.startSize = 0.3f;
+    burst->main.maxParticles = 24;
+    burst->emission.rateOverTime = 60;
+    return burst;
+}
+
 void PlayerContruction::ActiveContruction(ProductID id) {
     if (Tablet) Tablet->SetActive(true);
     isHoldingContruction = true;
@@ -68,6 +82,7 @@ void PlayerContruction::PutContructionOnGround() {
     if (!placed) return;
     inventory->RemoveContruction(id, 1);
     if (ProductManager* registry = hub->productManager.get()) registry->RegisterProduct(product, hit.point, r);
+    if (!CraftEffect) CraftEffect = MakeCraftEffect();
     if (engine::ParticleSystem* effect = CraftEffect.get()) {
         effect->transform()->SetPosition(hit.point);
         effect->Play();

@@ -31,4 +31,7 @@ public:
     // Puts the construction of the shown ghost down; refused while the ghost is hidden or blocked,
     // or when none of that kind is carried.
     virtual void PutContructionOnGround();
+
+private:
+    static engine::ParticleSystem* MakeCraftEffect();
 };
