@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
@@ -123,6 +124,7 @@ void BuildGameScene(engine::Scene&) {
     BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
     if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {

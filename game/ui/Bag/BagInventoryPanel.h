@@ -7,10 +7,18 @@
 #include "game/ui/Bag/SlotVehicle.h"
 #include "packages/ui/BaseUI.h"
 
+namespace Tarnwick {
+class WeaponSlot;
+}
+
 class BagInventoryPanel : public Ostrel::UI::BaseUI {
 public:
     virtual void SetInfor() {}
     virtual void Open() {}
+    // Unmark every slot of that group but the one just tapped.
+    virtual void UnSelectShield(Tarnwick::WeaponSlot* tapped) { (void)tapped; }
+    virtual void UnSelectFlashLight(Tarnwick::WeaponSlot* tapped) { (void)tapped; }
+    virtual void UnSelectWeapon(Tarnwick::WeaponSlot* tapped) { (void)tapped; }
     // Equips every pet saved as equipped.
     virtual void CheckEquippedPetStartup() { ++petStartupCalls; }
     // Mounts the vehicle saved as equipped.
