@@ -133,26 +133,8 @@ void VehicleController::MoveWithGun() {
     const bool hasInput = _input->move.sqrMagnitude() >= kNoInputSqr;
     BlendMoveSpeed(_speed, hasInput ? vehicleData.SpeedBonus + playerCurrentSpeed : 0.0f, *_input,
                    _playerConfig.SpeedChangeRate, dt);
-    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
-    if (engine::Camera* cam = MainCamera()) {
-        forward = cam->transform()->forward();
-        right = cam->transform()->right();
-    }
-    forward.y = 0;
-    right.y = 0;
-    forward = forward.normalized();
-    right = right.normalized();
-    engine::Transform* t = transform();
-    if (hasInput) {
-        const float facing = std::atan2(forward.x, forward.z) * engine::Mathf::Rad2Deg;
-        const float yaw = engine::Mathf::SmoothDampAngle(t->eulerAngles().y, facing, _rotationVelocity,
-                                                         _playerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
-        t->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-        _targetRotation = facing;
-    }
-    engine::Vector3 direction = right * _input->move.x + forward * _input->move.y;
-    if (direction.sqrMagnitude() > 0.001f) direction = direction.normalized();
-    _controller->Move(direction * (_speed * dt) + engine::Vector3(0, _verticalVelocity * dt, 0));
+    _targetRotation = StrafeMove(*transform(), *_controller, MainCamera(), _input->move, hasInput, _speed, _verticalVelocity,
+                                 _rotationVelocity, _playerConfig.RotationSmoothTime, _targetRotation, dt);
     _isMove = hasInput;
 }
 
