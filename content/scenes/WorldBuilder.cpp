@@ -172,6 +172,8 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     fire->campfireFakeLight = fakeLight;
 
     GameObject* zone = GameObject::Create("CampfireZone", fireObject->transform());
+    // The wolf's scare and stun read this sphere; bolts pass it (it takes no damage).
+    zone->SetTag("Campfire");
     if (const int layer = engine::LayerMask::NameToLayer("Ignore Raycast"); layer >= 0) zone->SetLayer(layer);
     zone->transform()->SetLocalScale(Vector3(map.zoneScale, map.zoneScale, map.zoneScale));
     auto* sphere = zone->AddComponent<engine::SphereCollider>();
