@@ -382,13 +382,8 @@ void BuildZones(Tarnwick::GameController& hub, const CreatureMapData& data) {
         AddBody(go->transform(), "Ring", PrimitiveType::Cylinder, Vector3(0, 0.02f, 0),
                 Vector3(z.patrolRadius * 2, 0.01f, z.patrolRadius * 2),
                 z.custody ? Color(0.45f, 0.3f, 0.2f) : Color(0.33f, 0.48f, 0.26f));
-        if (manager) {
-            const int lv = static_cast<int>(z.level);
-            GuardZoneManager::ZoneList* lists[] = {&manager->Lv_0, &manager->Lv_1, &manager->Lv_2, &manager->Lv_3,
-                                                   &manager->Lv_4, &manager->Lv_5, &manager->Lv_6};
-            if (lv >= 0 && lv <= 6) lists[lv]->emplace_back(zone);
-        }
     }
+    if (manager) manager->CollectZones();
 }
 
 void BuildSnowLand(Tarnwick::GameController& hub, const CreatureMapData& data) {

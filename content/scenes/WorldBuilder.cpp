@@ -34,6 +34,7 @@
 #include "game/world/Map/EnvironmentManager.h"
 #include "game/world/Map/MapWallPlayerDetectorScript.h"
 #include "game/world/Map/MapWallScript.h"
+#include "game/world/Tree/AutoRandomRotation.h"
 #include "game/world/Tree/TreeScript.h"
 
 namespace content {
@@ -68,6 +69,7 @@ GameObject* BuildTree(TreeType type) {
     GameObject* go = GameObject::Create(ToString(type));
     go->SetTag("Tree");
     auto* tree = go->AddComponent<TreeScript>();
+    go->AddComponent<AutoRandomRotation>();
     tree->treeType = type;
     auto* stand = go->AddComponent<engine::BoxCollider>();
     stand->SetIsTrigger(true);
@@ -379,6 +381,8 @@ void BuildWorld(Tarnwick::GameController& hub, const MapData& map) {
     }
     // Food, fuel and trading goods come back when taken; the others do not.
     respawner->AttachItems();
+    // No arrangements are authored on this map, and the start-up shows none.
+    manager->itemSetSpawner = Child<ItemSetSpawner>(root->transform(), "ItemSetSpawner");
     hub._mapManager = manager;
 }
 

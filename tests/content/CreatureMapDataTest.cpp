@@ -42,6 +42,12 @@ TEST(CreatureMapDataTest, BadEntriesAreRefusedWithTheirPlace) {
         {R"({"bossSafeZoneRadius":-1})", "bossSafeZoneRadius"},
         {R"({"guardZones":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Wolf"],"custody":true,"alienGroup":true}]})",
          "guardZones[0]"},
+        {R"({"guardZones":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Wolf"],"dayStartCustody":3e12}]})",
+         "guardZones[0].dayStartCustody"},
+        {R"({"guardZones":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Wolf"],"daysToRespawn":-1}]})",
+         "guardZones[0].daysToRespawn"},
+        {R"({"guardZones":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Wolf"],"daysToRespawn":1.5}]})",
+         "guardZones[0].daysToRespawn"},
         {"{", ""},
     };
     for (const Case& c : cases) {

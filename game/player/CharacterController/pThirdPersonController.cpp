@@ -17,6 +17,7 @@
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/BuffIconManager.h"
+#include "game/player/CharacterController/MoveBlend.h"
 #include "game/player/CharacterController/PlayerSight.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
@@ -168,13 +169,7 @@ float pThirdPersonController::BlendSpeed(bool hasInput) {
     const float dt = engine::Time::deltaTime();
     const float target = hasInput ? playerCurrentSpeed() : 0.0f;
     const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
-    const float wanted = target * magnitude;
-    const float t = engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate);
-    const float before = _speed;
-    _speed = engine::Mathf::Round((_speed + (wanted - _speed) * t) * 1000.0f) / 1000.0f;
-    // Rounding to three decimals can hold the blend a step short of its target for good (at
-    // 60 frames a second 0.002 maps back onto itself): a stalled blend takes the target.
-    if (_speed == before && _speed != wanted && t > 0.0f) _speed = wanted;
+    _speed = moveblend::Step(_speed, target * magnitude, engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate));
     return dt;
 }
 
@@ -184,9 +179,7 @@ void pThirdPersonController::Move() {
     const float dt = BlendSpeed(hasInput);
     engine::Transform* t = transform();
     if (hasInput) {
-        float camYaw = 0;
-        if (engine::Camera* cam = MainCamera()) camYaw = cam->transform()->eulerAngles().y;
-        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + camYaw;
+        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + moveblend::CameraYaw();
         const float yaw = engine::Mathf::SmoothDampAngle(t->eulerAngles().y, _targetRotation, _rotationVelocity,
                                                          _PlayerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
         t->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

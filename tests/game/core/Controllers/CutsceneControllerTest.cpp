@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Controllers/CutsceneController.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/core/Others/CutsceneEnvironment.h"
@@ -274,6 +275,39 @@ TEST_F(CutsceneControllerTest, AMissingSkyOrSunIsSkippedAndTheRestRestored) {
     EXPECT_EQ(RenderSettings::skybox(), nullptr);
     EXPECT_EQ(RenderSettings::fogEndDistance(), 250);
     EXPECT_EQ(sun->intensity(), 0.9f);
+}
+
+TEST_F(CutsceneControllerTest, TheClocksLookTweensWaitWhileTheCutsceneShowsItsOwnLook) {
+    Step();
+    Hollowmere::TimeController* clock = hub->_timeController.get();
+    const engine::Color dusk(0.9f, 0.5f, 0.3f, 1);
+    clock->dayNightAnimation = engine::Tween::To<engine::Color>([] { return RenderSettings::ambientLight(); },
+                                                                [](engine::Color c) { RenderSettings::SetAmbientLight(c); },
+                                                                dusk, 10.0f);
+    Step();
+    controller->PlayCutscene(SpecialEvent::TheWolfStartToHunt, -1);
+    Step(3);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(RenderSettings::ambientLight(), engine::Color(0.2f, 0.2f, 0.4f, 1)) << "the cutscene's own look wins";
+    PlayThrough();
+    EXPECT_TRUE(clock->dayNightAnimation.IsPlaying()) << "the day's look goes on after it";
+    RunFor(10.5);
+    EXPECT_EQ(RenderSettings::ambientLight(), dusk);
+}
+
+TEST_F(CutsceneControllerTest, ACutsceneWithoutADirectorIsSkippedWithAnError) {
+    auto* go = GameObject::Create("Cutscene_NoDirector");
+    go->AddComponent<RecAssistant>();
+    go->SetActive(false);
+    controller->cutscenes[SpecialEvent::AlienInvasion] = {go->GetComponent<RecAssistant>()};
+    Step();
+    controller->PlayCutscene(SpecialEvent::AlienInvasion, -1);
+    PlayThrough();
+    EXPECT_TRUE(logs.Contains(engine::LogType::Error, "no director"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(ui->cutsceneIsRunning);
+    EXPECT_FALSE(controller->blockingTheNextCutsceneCall);
+    EXPECT_EQ(CountOf("SpawnUFOAfterCutscene"), 1) << "what follows the cutscene still happens";
 }
 
 }  // namespace
