@@ -98,7 +98,7 @@ const std::vector<Kind>& Kinds() {
         {EnemyID::Giant_Cultist, "Juggernaut", Style::Melee, 1.8f, Color(0.35f, 0.05f, 0.08f), Add<Juggernaut>()},
         {EnemyID::TheWolf, "TheWolf", Style::Boss, 2.6f, Color(0.12f, 0.12f, 0.16f), Add<Boss_>()},
         {EnemyID::The_King, "King", Style::Melee, 1.5f, Color(0.7f, 0.55f, 0.1f), Add<King>()},
-        {EnemyID::Elite_Alien, "Elite", Style::Laser, 1.3f, Color(0.3f, 0.75f, 0.35f), Add<Elite>()},
+        {EnemyID::Elite_Alien, "Elite", Style::Melee, 1.3f, Color(0.3f, 0.75f, 0.35f), Add<Elite>()},
         {EnemyID::Alien, "Alien", Style::Laser, 1.0f, Color(0.45f, 0.9f, 0.5f), Add<Alien>()},
         {EnemyID::Mamoth, "Mamoth", Style::Melee, 2.2f, Color(0.5f, 0.35f, 0.25f), Add<Mamoth>()},
         {EnemyID::PolarBear, "PolarBear", Style::Melee, 1.4f, Color(0.92f, 0.92f, 0.95f), Add<PolarBear>()},
