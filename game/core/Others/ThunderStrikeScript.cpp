@@ -87,7 +87,7 @@ bool ThunderStrikeScript::PathCrossesHitbox(const engine::Vector3& fromWorld, co
     const engine::Vector3 a = box->transform()->InverseTransformPoint(fromWorld) - box->center();
     const engine::Vector3 b = box->transform()->InverseTransformPoint(toWorld) - box->center();
     const engine::Vector3 half = box->size() * 0.5f;
-    // Slabs: the part of the segment (t in 0..1) inside each pair of faces, intersected.
+    // Slabs: the stretch of the segment (t in 0..1) between each pair of faces, intersected.
     float enter = 0, leave = 1;
     for (int axis = 0; axis < 3; ++axis) {
         const float h = std::fabs(half[axis]);
