@@ -12,6 +12,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/CharacterController/MoveBlend.h"
+#include "game/player/CharacterController/SpeedBlend.h"
 
 namespace Tarnwick {
 
@@ -37,9 +38,7 @@ void pThirdPersonMove::Move() {
     if (!_input || !_controller) return;
     const float dt = engine::Time::deltaTime();
     const bool hasInput = _input->move.sqrMagnitude() >= 1e-10f;
-    const float target = hasInput ? _PlayerConfig.MoveSpeed : 0.0f;
-    const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
-    _speed = moveblend::Step(_speed, target * magnitude, engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate));
+    BlendMoveSpeed(_speed, hasInput ? _PlayerConfig.MoveSpeed : 0.0f, *_input, _PlayerConfig.SpeedChangeRate, dt);
     engine::Transform* tr = transform();
     if (hasInput) {
         _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + moveblend::CameraYaw();
