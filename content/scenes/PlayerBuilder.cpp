@@ -147,7 +147,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
         if (GameManager::isFL(id)) {
             auto* light = HandModel<Flashlight>(right->transform(), std::string(e.name), PrimitiveType::Cylinder,
                                                 Vector3(0.1f, 0.3f, 0.1f), Color(0.9f, 0.85f, 0.3f));
-            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->flashLightID = *f;
+            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->_flashLightID = *f;
             m = light;
         } else {
             m = HandModel<OtherItem>(right->transform(), std::string(e.name), PrimitiveType::Cube, Vector3(0.2f, 0.2f, 0.2f),

@@ -1,7 +1,6 @@
 #pragma once
-// The head-up display's calls into the player, its inventory, the quick bar, the campfire and
-// the flashlights. Those parts are built alongside the display; each call forwards to its
-// member when the member exists and does nothing until then.
+// The head-up display's call into the vehicle, which is built alongside the display; it forwards
+// to its member when the member exists and does nothing until then.
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -10,24 +9,6 @@
 #include "game/core/Item/ItemType.h"
 
 namespace hud {
-
-
-
-
-template <class F>
-bool FlashlightOn(F& manager) {
-    if constexpr (requires { manager.flashlightCurrentStatus; }) return manager.flashlightCurrentStatus;
-    else return false;
-}
-template <class F>
-float FlashlightBattery(F& manager) {
-    if constexpr (requires { manager.GetBattery(); }) return static_cast<float>(manager.GetBattery());
-    else return 0.f;
-}
-template <class F>
-void FlashlightTurnOn(F& manager) {
-    if constexpr (requires { manager.FlashlightTurnOn(); }) manager.FlashlightTurnOn();
-}
 
 template <class V>
 void VehicleJump(V& vehicle) {
