@@ -34,12 +34,12 @@ void ChestOnMapManager::Init() {
         std::erase_if(group, [&](const engine::Ref<ChestRewardOnMap>& ref) {
             ChestRewardOnMap* chest = ref.get();
             if (!chest) return true;
-            const char* missing = !chest->progressReward    ? "its ring"
-                                  : !chest->chestAnimator   ? "its animator"
-                                  : !gm || !gm->GetChestData(chest->chestType) ? "a chest row for its type"
-                                                                               : nullptr;
+            const char* missing = !chest->progressReward                        ? "no ring"
+                                  : !chest->chestAnimator                       ? "no animator"
+                                  : !gm || !gm->GetChestData(chest->chestType) ? "no chest row for its type"
+                                                                                : nullptr;
             if (!missing) return false;
-            engine::Debug::LogError("[ChestOnMapManager] chest " + chest->gameObject()->name() + " has no " + missing +
+            engine::Debug::LogError("[ChestOnMapManager] chest " + chest->gameObject()->name() + ": " + missing +
                                     "; left out");
             chest->gameObject()->SetActive(false);
             return true;
