@@ -6,6 +6,7 @@
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
+#include "content/scenes/LightsAndChestsBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
@@ -123,6 +124,7 @@ void BuildGameScene(engine::Scene&) {
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
+    BuildLightsAndChests(*hub, *map);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "game/core/Configs/ObjectPoolTypes.h"
 #include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
+#include "game/core/ScriptData/ChestType.h"
 
 namespace content {
 
@@ -39,6 +40,15 @@ struct MapData {
         int segments = 0;
     };
 
+    // A hidden treasure chest of the wall group (campfire level) whose area holds it.
+    struct Chest {
+        int group = 0;
+        ChestType type = ChestType::Common;
+        engine::Vector3 position;
+        float yaw = 0;  // degrees; the throw goes along the chest's forward
+        float minForce = 2, maxForce = 4;
+    };
+
     static constexpr const char* kPath = "data/map/ForestMap.json";
 
     float groundSize = 100;
@@ -50,6 +60,7 @@ struct MapData {
     std::vector<WallRing> walls;
     std::vector<Chunk> chunks;
     std::vector<Placed> items;
+    std::vector<Chest> chests;
 
     std::size_t TreeCount() const;
 

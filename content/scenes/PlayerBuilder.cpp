@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Debug.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/MovementInputs.h"
@@ -350,6 +351,7 @@ void BuildCameraRig(Tarnwick::GameController& hub) {
     cam->SetTag("MainCamera");
     auto* mainCamera = cam->AddComponent<engine::Camera>();
     mainCamera->SetFieldOfView(60);
+    cam->AddComponent<engine::AudioListener>();  // spatial sources are heard from here
     cam->transform()->SetLocalPosition(Vector3(0, 0, -8));
 
     controller->MainCamera_ = mainCamera;
