@@ -53,12 +53,12 @@ engine::BoxCollider* TriggerBox(GameObject* go, const Vector3& center, const Vec
 }
 
 // The beam of a hand model: a spot light and the trigger that scares the night boss, both off
-// until the flashlight is switched on. The model is scaled; the beam is not.
+// until the flashlight is switched on. It sits beside the model in the hand, not under it: the
+// pick-up sight would take a held item with a collider for a loose one.
 void AddBeam(Flashlight& light) {
     Transform* model = light.transform();
-    GameObject* beam = GameObject::Create("Beam", model);
-    const Vector3 s = model->lossyScale();
-    beam->transform()->SetLocalScale(Vector3(s.x != 0 ? 1 / s.x : 1, s.y != 0 ? 1 / s.y : 1, s.z != 0 ? 1 / s.z : 1));
+    GameObject* beam = GameObject::Create("Beam_" + light.gameObject()->name(), model->parent());
+    beam->transform()->SetLocalPosition(model->localPosition());
     beam->transform()->SetLocalRotation(engine::Quaternion::Euler(12, 0, 0));  // a little down, onto the path
     auto* spot = beam->AddComponent<engine::Light>();
     spot->SetType(engine::LightType::Spot);

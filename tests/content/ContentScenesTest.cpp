@@ -145,7 +145,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
         }
         EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
     }
-    EXPECT_EQ(unlisted, 2);
+    EXPECT_EQ(unlisted, 3) << "the starter gun and its rounds, and the flashlight by the camp, do not come back";
     EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->TreeCount()));
 }
 
