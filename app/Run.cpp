@@ -22,6 +22,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "tools/Debug/DebugMenuOptions.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -82,6 +83,7 @@ int RunGame(const Options& o) {
     }
 #endif
     content::RegisterScenes();
+    DebugMenuOptions debugOptions;
     app.LoadSceneNow(0);
     if (app.exitCode() != 0) {
         // A start that cannot go on says why, in the window too, and fails.

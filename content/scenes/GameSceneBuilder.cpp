@@ -125,6 +125,10 @@ void BuildGameScene(engine::Scene&) {
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
     BuildLightsAndChests(*hub, *map);
+    if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {
+        if (auto* player = hub->_pThirdPersonController.get()) culling->camShop = player->_shopCamera;
+        culling->AddAllCullingObjects();
+    }
 }
 
 }  // namespace content
