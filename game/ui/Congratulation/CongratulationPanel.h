@@ -1,14 +1,22 @@
 #pragma once
-// The congratulation panel. Not built yet: a panel with the operations the UI root, the head-up display
-// and the chests call, each empty. The scene leaves its reference empty until the panel is built.
+// The congratulation panel. Not built yet: a panel with the operations the UI root, the head-up display,
+// the stands and the chests call, each empty. The scene leaves its reference empty until the panel is built.
 #include <functional>
 
+#include "game/core/ScriptData/CharacterType.h"
 #include "game/core/ScriptData/ChestType.h"
+#include "game/core/ScriptData/PetType.h"
+#include "game/core/ScriptData/VehicleType.h"
 #include "packages/ui/BaseUI.h"
 
 class CongratulationPanel : public Ostrel::UI::BaseUI {
 public:
     virtual void SetInfo() {}
-    virtual void OpenCongratulationPanel(ChestType type, std::function<void()> watchMore, int currentProgress, int price) {}
+    // The progress of a kind after a view at its stand or chest, with the action that watches one more.
+    virtual void OpenCongratulationPanel(PetType, std::function<void()>, int, int) {}
+    virtual void OpenCongratulationPanel(VehicleType, std::function<void()>, int, int) {}
+    virtual void OpenCongratulationPanel(CharacterType, std::function<void()>, int, int) {}
+    virtual void OpenCongratulationPanel(ChestType, std::function<void()>, int, int) {}
+    // A view started from the panel has completed.
     virtual void ReportWatchAdsComplete() {}
 };

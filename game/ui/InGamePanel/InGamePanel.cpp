@@ -15,7 +15,6 @@
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Item/BulletCount.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
-#include "game/ui/InGamePanel/HudCalls.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/Flashlight/FlashlightMainManager.h"
@@ -272,7 +271,7 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OnJump() {
     GameController* hub = GameController::Instance();
     if (hub && hub->_vehicleController) {
-        hud::VehicleJump(*hub->_vehicleController);
+        hub->_vehicleController->OnJump();
         return;
     }
     if (pThirdPersonController* player = Player()) player->OnJump();

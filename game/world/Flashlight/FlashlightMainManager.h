@@ -34,8 +34,9 @@ public:
     bool GetFlashlightStatus() const { return flashlightCurrentStatus; }
     int GetBattery() const { return currentBattery(); }
     int GetMaxBattery() const { return maxBattery(); }
-    int GetBattery_byID(FlashLightID id) const;
-    int GetMaxBattery_byID(FlashLightID id) const;
+    // A flashlight's battery and its maximum; -1 without a battery record.
+    virtual int GetBattery_byID(FlashLightID id) const;
+    virtual int GetMaxBattery_byID(FlashLightID id) const;
 
     // Of the equipped flashlight; 0 without one.
     int maxBattery() const;
