@@ -26,6 +26,8 @@
 #include "engine/render/Screen.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -195,6 +197,7 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (pause_) pause_->FocusLost();
+                    PlayerPrefs::SaveDurably();  // what the game saved so far survives a power loss
                     SDL_SetRelativeMouseMode(SDL_FALSE);  // release the mouse on pause
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -202,6 +205,7 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (pause_) pause_->Minimized();
+                    PlayerPrefs::SaveDurably();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
@@ -236,6 +240,10 @@ void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
         line();
         ImGui::Text("time scale %.2f  frame %lld", Time::timeScale(), static_cast<long long>(Time::frameCount()));
         line();
+        if (const UiSystem* ui = UiSystem::Find()) {
+            ImGui::Text("canvases laid out %d", ui->canvasesLaidOut());
+            line();
+        }
         debugLinesWidth_ = widest + 2 * ImGui::GetStyle().WindowPadding.x;
         debugPanelWidth_ = ImGui::GetWindowWidth();
         ImGui::Separator();
