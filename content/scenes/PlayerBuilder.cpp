@@ -173,17 +173,22 @@ void AddOutfitParts(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
     }
 }
 
-// One body: a capsule torso (the body mesh) and a sphere head (the head mesh), the separate face
-// for the outfits that use it, the hands and the outfit parts.
-Tarnwick::PlayerSkin* AddBodyModel(Tarnwick::pThirdPersonController& player, PlayerType type) {
+GameObject* Hidden(Transform* parent, const char* name) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetActive(false);
+    return go;
+}
+}  // namespace
+
+Tarnwick::PlayerSkin* AddBodyModel(Transform* parent, PlayerType type, Tarnwick::pThirdPersonController* owner) {
     const bool girl = type == PlayerType::Girl;
     const float height = type == PlayerType::Armored ? 1.5f : type == PlayerType::Snowman ? 1.2f : 1.4f;
-    GameObject* root = GameObject::Create(("Body_" + ToString(type)).c_str(), player.transform());
+    GameObject* root = GameObject::Create(("Body_" + ToString(type)).c_str(), parent);
     root->SetLayer(kPlayerLayer);
     Tarnwick::PlayerSkin* skin = girl ? root->AddComponent<Tarnwick::GirlSkin>() : root->AddComponent<Tarnwick::PlayerSkin>();
     skin->playerType = type;
-    skin->isPlayer = true;
-    skin->owner = &player;
+    skin->isPlayer = owner != nullptr;
+    skin->owner = owner;
     const Color bodyTint = ColorOfName(ToString(type), 0.5f, 0.75f);
     GameObject* torso = AddBody(root->transform(), "Torso", PrimitiveType::Capsule, Vector3(0, height * 0.5f, 0),
                                 Vector3(0.7f, height * 0.5f, 0.7f), bodyTint);
@@ -212,13 +217,6 @@ Tarnwick::PlayerSkin* AddBodyModel(Tarnwick::pThirdPersonController& player, Pla
     root->SetActive(type == PlayerType::Boy);
     return skin;
 }
-
-GameObject* Hidden(Transform* parent, const char* name) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetActive(false);
-    return go;
-}
-}  // namespace
 
 std::shared_ptr<const engine::RuntimeAnimatorController> PlayerAnimatorController() {
     static std::shared_ptr<const engine::RuntimeAnimatorController> shared = [] {
@@ -330,7 +328,7 @@ void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
     player->Snowvy = Hidden(t, "Snow");
     action->_stunFx = Hidden(t, "StunFx");
 
-    for (const auto& e : EnumEntries<PlayerType>()) player->_playerSkin.emplace_back(AddBodyModel(*player, e.value));
+    for (const auto& e : EnumEntries<PlayerType>()) player->_playerSkin.emplace_back(AddBodyModel(t, e.value, player));
     action->CollectAnimators();
 
     // Shown by the start-up, once the managers it depends on are set up.
