@@ -67,35 +67,39 @@ protected:
             ai->_action = action;
             action->AIAction = ai;
 
-            GameObject* body = GameObject::Create("Body", go->transform());
-            auto* skin = body->AddComponent<Tarnwick::PlayerSkin>();
-            skin->isPlayer = false;
-            for (const auto& e : EnumEntries<WeaponID>()) {
-                if (e.value == WeaponID::None) continue;
-                GameObject* m = GameObject::Create(std::string(e.name), body->transform());
-                auto* w = m->AddComponent<Weapon>();
-                w->weaponID = e.value;
-                m->SetActive(false);
-                const int v = static_cast<int>(e.value);
-                (v >= 10 && v <= 14 ? skin->Shields : skin->Weapons).emplace_back(w);
+            // One body per body type, as the outfits pick one.
+            for (const auto& type : EnumEntries<PlayerType>()) {
+                GameObject* body = GameObject::Create("Body_" + std::string(type.name), go->transform());
+                auto* skin = body->AddComponent<Tarnwick::PlayerSkin>();
+                skin->isPlayer = false;
+                skin->playerType = type.value;
+                for (const auto& e : EnumEntries<WeaponID>()) {
+                    if (e.value == WeaponID::None) continue;
+                    GameObject* m = GameObject::Create(std::string(e.name), body->transform());
+                    auto* w = m->AddComponent<Weapon>();
+                    w->weaponID = e.value;
+                    m->SetActive(false);
+                    const int v = static_cast<int>(e.value);
+                    (v >= 10 && v <= 14 ? skin->Shields : skin->Weapons).emplace_back(w);
+                }
+                auto* animator = body->AddComponent<engine::Animator>();
+                animator->SetRuntimeAnimatorController(combattest::SwingController());
+                GameObject* hand = GameObject::Create("HitBox", body->transform());
+                hand->SetLayer(6);
+                hand->transform()->SetLocalPosition(Vector3(0, 1, 1.7f));
+                hand->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+                auto* box = hand->AddComponent<engine::BoxCollider>();
+                box->SetIsTrigger(true);
+                box->SetSize(Vector3(1.4f, 1.6f, 3.4f));
+                auto* hitBox = hand->AddComponent<Tarnwick::PlayerTakeDamage>();
+                hitBox->attackCollider = box;
+                hitBox->playerAI = ai;
+                auto* events = body->AddComponent<Tarnwick::PlayerAnimation>();
+                events->playerTakeDamage = hitBox;
+                events->actions = action;
+                action->animators.emplace_back(animator);
+                ai->_playerSkins.emplace_back(skin);
             }
-            auto* animator = body->AddComponent<engine::Animator>();
-            animator->SetRuntimeAnimatorController(combattest::SwingController());
-            GameObject* hand = GameObject::Create("HitBox", body->transform());
-            hand->SetLayer(6);
-            hand->transform()->SetLocalPosition(Vector3(0, 1, 1.7f));
-            hand->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-            auto* box = hand->AddComponent<engine::BoxCollider>();
-            box->SetIsTrigger(true);
-            box->SetSize(Vector3(1.4f, 1.6f, 3.4f));
-            auto* hitBox = hand->AddComponent<Tarnwick::PlayerTakeDamage>();
-            hitBox->attackCollider = box;
-            hitBox->playerAI = ai;
-            auto* events = body->AddComponent<Tarnwick::PlayerAnimation>();
-            events->playerTakeDamage = hitBox;
-            events->actions = action;
-            action->animators = {animator};
-            ai->_playerSkins.emplace_back(skin);
             return go;
         });
     }
@@ -147,6 +151,13 @@ protected:
                                           &trees->Lv_4, &trees->Lv_5, &trees->Lv_6};
         lists[level]->emplace_back(tree);
         return tree;
+    }
+
+    // The body the bot's outfit shows.
+    static Tarnwick::PlayerSkin* ShownSkin(PlayerAI* ai) {
+        for (const auto& s : ai->_playerSkins)
+            if (s && s->gameObject()->activeSelf()) return s.get();
+        return nullptr;
     }
 
     // A fuel on the item layer, held still.
