@@ -90,8 +90,8 @@ GameObject* BuildBot() {
     auto* text = label->AddComponent<engine::TextMesh>();
     text->SetAnchor(engine::TextAnchor::MiddleCenter);
     text->SetAlignment(engine::TextAlignment::Center);
-    text->SetCharacterSize(0.12f);
-    text->SetFontSize(32);
+    text->SetCharacterSize(1);  // drawn at a fixed screen size of 18 px
+    text->SetFontSize(18);
     ai->_name = text;
 
     GameObject* sight = GameObject::Create("Sight", go->transform());

@@ -80,7 +80,8 @@ T* HandModel(Transform* hand, const std::string& name, PrimitiveType shape, cons
     return go->AddComponent<T>();
 }
 
-void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
+// A bot holds only what its weapon table lists: melee weapons and shields, no guns or goods.
+void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height, bool botHands) {
     GameObject* right = GameObject::Create("RightHand", body);
     right->transform()->SetLocalPosition(Vector3(0.45f, height * 0.5f, 0.25f));
     GameObject* left = GameObject::Create("LeftHand", body);
@@ -103,6 +104,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
             carried->weaponID = e.value;
             skin.ShieldsOnBack.emplace_back(carried);
         } else if (Tarnwick::PlayerSkin::isGun(e.value)) {
+            if (botHands) continue;
             auto* gun = HandModel<Gun>(right->transform(), name, PrimitiveType::Cube, Vector3(0.12f, 0.18f, 0.8f),
                                        Color(0.2f, 0.2f, 0.22f));
             gun->weaponID = e.value;
@@ -118,6 +120,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
             skin.Weapons.emplace_back(melee);
         }
     }
+    if (botHands) return;
     for (const auto& e : EnumEntries<FoodID>()) {
         if (e.value == FoodID::None) continue;
         auto* m = HandModel<Food>(right->transform(), std::string(e.name), PrimitiveType::Sphere, Vector3(0.25f, 0.25f, 0.25f),
@@ -211,7 +214,7 @@ Tarnwick::PlayerSkin* AddBodyModel(Transform* parent, PlayerType type, Tarnwick:
         skin->headFace = face;
     }
     skin->bodySkinMesh = torsoRenderer;
-    AddHands(*skin, root->transform(), height);
+    AddHands(*skin, root->transform(), height, owner == nullptr);
     AddOutfitParts(*skin, root->transform(), height);
     root->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(PlayerAnimatorController());
     root->SetActive(type == PlayerType::Boy);

@@ -95,7 +95,7 @@ TEST_F(BotTest, DamageFromAHitBoxAndABoltThenDeathAndTheDelayedDeactivation) {
 
 TEST_F(BotTest, AReusedBotStartsCleanAndKeepsItsWeapons) {
     PlayerAI* ai = MakeBot(Vector3(8, 0, 0));
-    TreeScript* tree = MakeTree(TreeType::Small_Tree_1, Vector3(20, 0, 0));
+    TreeScript* tree = MakeTree(TreeType::Small_Tree_1, Vector3(20, 0, 0), 3);  // never rolled at level 0
     ai->_currentWP = WeaponID::Axe_3;
     ai->_currentLH = WeaponID::Shield_1;
     ai->_targetTree = tree;
@@ -162,8 +162,8 @@ TEST_F(BotTest, ABotFellsATreeThroughItsSwingWaitsAndScans) {
 TEST_F(BotTest, ATreeFelledByThePlayerStillMeansSixSeconds) {
     TreeScript* tree = MakeTree(TreeType::Small_Tree_1, Vector3(10, 0, 0));
     PlayerAI* ai = MakeBot(Vector3(6, 0, 0));
-    ai->_targetTree = tree;
     ai->ChangeState<ChopTreeState>();
+    ai->_targetTree = tree;
     Step();
     tree->UnValiable(true);
     Step();
