@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/scenes/ContentScenes.h"
+#include "content/ui/SpriteTintTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
@@ -21,6 +22,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "tools/Debug/DebugMenuOptions.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -73,9 +75,15 @@ int RunGame(const Options& o) {
             std::fprintf(stderr, "game: %s\n", error.c_str());
             return 2;
         }
+        // Colours and captions only: without the table the interface still works, in hashed colours.
+        if (auto tints = content::SpriteTintTable::Load(Paths::ContentDir() / content::SpriteTintTable::kPath, error))
+            host.ui().SetSpriteTints(std::move(*tints));
+        else
+            EngineLog::Errorf("{}", error);
     }
 #endif
     content::RegisterScenes();
+    DebugMenuOptions debugOptions;
     app.LoadSceneNow(0);
     if (app.exitCode() != 0) {
         // A start that cannot go on says why, in the window too, and fails.

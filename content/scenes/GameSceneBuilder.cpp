@@ -126,6 +126,10 @@ void BuildGameScene(engine::Scene&) {
     if (auto* gm = Tarnwick::GameManager::Instance()) AuthorBotTemplate(gm->objectPool);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
+    if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {
+        if (auto* player = hub->_pThirdPersonController.get()) culling->camShop = player->_shopCamera;
+        culling->AddAllCullingObjects();
+    }
 }
 
 }  // namespace content

@@ -34,6 +34,7 @@
 #include "game/world/Map/EnvironmentManager.h"
 #include "game/world/Map/MapWallPlayerDetectorScript.h"
 #include "game/world/Map/MapWallScript.h"
+#include "tools/Optimize/CullingObject.h"
 #include "game/world/Tree/TreeScript.h"
 
 namespace content {
@@ -106,6 +107,7 @@ GameObject* BuildTree(TreeType type) {
     AddBody(trunk->transform(), "Trunk", PrimitiveType::Cylinder, Vector3(0, h * 0.25f, 0), Vector3(w, h * 0.25f, w),
             Color(0.4f, 0.26f, 0.14f));
     AddBody(trunk->transform(), "Crown", PrimitiveType::Cone, Vector3(0, h * 0.6f, 0), Vector3(w * 5, h * 0.7f, w * 5), crown);
+    go->AddComponent<CullingObject>()->Collect();
     return go;
 }
 
@@ -263,6 +265,7 @@ void BuildWalls(CampfireScript& fire, Transform* root, const MapData& map) {
                 box->SetSize(Vector3(1, 1, 2.5f / 0.6f));
                 box->SetCenter(Vector3(0, 0, 2.0f / 0.6f));
                 detector->AddComponent<MapWallPlayerDetectorScript>();
+                wall->AddComponent<CullingObject>()->Collect();
             }
         }
     }
@@ -325,6 +328,7 @@ void BuildChunks(Tarnwick::GameController& hub, MapManager& manager, Transform* 
                 point->AddComponent<BushFruitSpawnPoint>();
             }
             bush->CollectSpawnPoints();
+            go->AddComponent<CullingObject>()->Collect();
             chunk->bushes.emplace_back(bush);
             if (bushLevels[i]) bushLevels[i]->emplace_back(bush);
         }
