@@ -5,11 +5,13 @@
 
 #include "content/scenes/BotTemplate.h"
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
+#include "content/scenes/RideBuilder.h"
 #include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
@@ -121,9 +123,11 @@ void BuildGameScene(engine::Scene&) {
     ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildWorld(*hub, *map);
+    BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
     if (auto* gm = Tarnwick::GameManager::Instance()) AuthorBotTemplate(gm->objectPool);
+    BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
     if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {

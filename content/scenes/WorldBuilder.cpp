@@ -1,4 +1,5 @@
 #include "content/scenes/WorldBuilder.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <cmath>
 #include <memory>
@@ -53,10 +54,6 @@ T* Child(Transform* parent, const char* name) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-const engine::Prefab* Once(const std::string& name, engine::Prefab::Builder builder) {
-    if (const engine::Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // A standing tree: its trigger tagged "Tree" on the root, a stump that collides once felled, and
 // the trunk (with the crown) as the body that falls.
@@ -141,11 +138,12 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
         const float s = 1.0f + 0.16f * static_cast<float>(i);
         GameObject* model = GameObject::Create("CampfireModel_" + std::to_string(i), fireObject->transform());
         auto* script = model->AddComponent<CampfireModelScript>();
-        script->outline = model->AddComponent<Outline_mainOnly>();
         AddBody(model->transform(), "Stones", PrimitiveType::Cylinder, Vector3(0, 0.1f, 0), Vector3(1.6f * s, 0.1f, 1.6f * s),
                 Color(0.45f, 0.43f, 0.4f));
-        AddBody(model->transform(), "Logs", PrimitiveType::Cone, Vector3(0, 0.5f * s, 0), Vector3(0.9f * s, 0.8f * s, 0.9f * s),
-                Color(0.45f, 0.27f, 0.12f));
+        // The outline takes its own object's renderer: the model has none, its logs do.
+        GameObject* logs = AddBody(model->transform(), "Logs", PrimitiveType::Cone, Vector3(0, 0.5f * s, 0),
+                                   Vector3(0.9f * s, 0.8f * s, 0.9f * s), Color(0.45f, 0.27f, 0.12f));
+        script->outline = logs->AddComponent<Outline_mainOnly>();
         engine::ParticleSystem* flames = FireParticles(model->transform(), "Fire", Color(1.0f, 0.55f, 0.15f), 0.45f * s, 30);
         flames->transform()->SetLocalPosition(Vector3(0, 0.7f * s, 0));
         script->fireEffect = flames;
