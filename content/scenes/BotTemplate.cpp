@@ -1,5 +1,6 @@
 #include "content/scenes/BotTemplate.h"
 
+#include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -94,8 +95,10 @@ GameObject* BuildBot() {
     text->SetFontSize(18);
     ai->_name = text;
 
+    // The sight hears nothing it acts on: on the senses' layer it meets only the players, not
+    // every tree and item the bot walks past.
     GameObject* sight = GameObject::Create("Sight", go->transform());
-    sight->SetLayer(kBotLayer);
+    sight->SetLayer(kCreatureSenseLayer);
     sight->transform()->SetLocalPosition(Vector3(0, 0.9f, 0));
     auto* sphere = OwnBody<engine::SphereCollider>(sight);
     sphere->SetIsTrigger(true);

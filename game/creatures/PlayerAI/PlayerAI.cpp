@@ -59,6 +59,9 @@ void PlayerAI::Awake() {
     Add<AIIdleState>(_states, this);
     Add<AIRunToCampFireState>(_states, this);
     Add<RunAwayState>(_states, this);
+    // One scan lists at most a buffer's worth, and the list is cleared before the next: no frame
+    // of a working bot grows it.
+    lootTarget.reserve(ScanItemState::kMaxHits);
 }
 
 void PlayerAI::OnDisable() {

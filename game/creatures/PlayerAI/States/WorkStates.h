@@ -72,6 +72,7 @@ public:
 class ScanItemState : public IState {
 public:
     static constexpr int Item = 2048;
+    static constexpr std::size_t kMaxHits = 10;
 
     explicit ScanItemState(PlayerAI* ai) : _ai(ai) {}
     void OnEnter() override;
@@ -80,7 +81,7 @@ public:
 
     PlayerAI* _ai;
     float _scanRadius = 20;
-    std::array<engine::Collider*, 10> _hitsBuffer{};
+    std::array<engine::Collider*, kMaxHits> _hitsBuffer{};
 };
 
 class MoveToLootState : public IState {
