@@ -85,6 +85,7 @@ private:
     void Notify(engine::GameObject* go, bool taken) const;
 
     int cached_internal = 0;
+    int cloned_ = 0;  // made by taking from an empty cache
     std::vector<engine::Ref<engine::GameObject>> cache;
     engine::Ref<engine::Transform> parentTransform;
     // Lets a running CoClearCache notice that its pool is gone.
