@@ -49,6 +49,7 @@ void* AllocateBlock(std::size_t size) noexcept {
     if (cls == 0 || cls > kClasses) {
         auto* raw = static_cast<Header*>(std::malloc(kHeader + size));
         if (!raw) return nullptr;
+        g_fromHeap.fetch_add(1, std::memory_order_relaxed);
         raw->sizeClass = 0;
         return reinterpret_cast<char*>(raw) + kHeader;
     }

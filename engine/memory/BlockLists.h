@@ -16,8 +16,8 @@ void* AllocateBlock(std::size_t size) noexcept;
 // Takes a block from AllocateBlock (or null) back, from any thread.
 void FreeBlock(void* block) noexcept;
 
-// How many blocks the lists have taken from the heap so far: it grows only while the number of
-// blocks alive at once reaches a new peak.
+// How many blocks the lists have taken from the heap so far: every larger block, and a small one
+// only while the number alive at once reaches a new peak.
 std::size_t BlocksFromHeap() noexcept;
 
 // Gives a class's own new and delete to the lists.

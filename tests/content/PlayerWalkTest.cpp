@@ -190,9 +190,9 @@ TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
 // reachability answer is dropped before each frame, so the frame's own probe of the machine is
 // measured. Only a frame with a physics event may allocate, and the frame after it: a new pair of
 // objects met (Bullet makes its collision test), a collider in the world for the first time, or
-// a rigid body switched on or off (a chopped tree falls, a fallen one goes back to its pool). A
-// frame in which more small blocks (routine frames, tweens, physics nodes) are alive at once than
-// ever before takes the new ones from the heap; those are few and are not measured.
+// a rigid body switched on or off (a chopped tree falls). A frame in which more small blocks
+// (routine frames, tweens, physics nodes, a pool's list) are alive at once than ever before takes
+// the new ones from the heap; those are few and are not measured.
 TEST_F(PlayerWalkTest, AWarmFrameOfABusyNightAllocatesNothing) {
     struct FrozenWallClock {
         FrozenWallClock() { engine::WallClock::SetFake(engine::WallClock::Now()); }
