@@ -25,6 +25,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/core/Others/WeatherEffectController.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/support/EngineTest.h"
@@ -81,6 +82,8 @@ protected:
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
         content::RegisterScenes();
+        // Nobody is there to close the tutorials.
+        PanelRegistry::SetAutoClose(true);
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
     }
@@ -88,6 +91,7 @@ protected:
         EventManager::Instance().RemoveListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().RemoveListener<UpdateDay>(&log, &DayLog::OnDay);
         app.Shutdown();
+        PanelRegistry::SetAutoClose(false);
         engine::PlayerPrefs::SetStore(nullptr);
         engine::AnalyticsSdk::Reset();
         engine::RemoteConfigSdk::Reset();

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/MeshRenderer.h"
@@ -65,6 +66,25 @@ protected:
         RemoteConfigSdk::Reset();
         AdMediationSdk::Reset();
         std::filesystem::remove_all(dataDir);
+    }
+
+    // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
+    void Step(int frames = 1, float dt = kDt) {
+        for (int i = 0; i < frames; ++i) {
+            EngineTest::Step(1, dt);
+            CloseTutorial();
+        }
+    }
+    void RunFor(double seconds, float dt) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
+    void CloseTutorial() {
+        UIMainManager* root = UIMainManager::Instance();
+        TutorialPanel* tutorial = root ? root->tutorialPanel.get() : nullptr;
+        if (!tutorial || !tutorial->IsVisible()) return;
+        InputInjector::PressKey(KeyCode::Escape);
+        EngineTest::Step(1, kDt);
+        InputInjector::ReleaseKey(KeyCode::Escape);
+        EngineTest::Step(1, kDt);
+        ++tutorialsClosed;
     }
 
     GameController* Hub() const { return GameController::Instance(); }
@@ -150,6 +170,7 @@ protected:
 
     std::filesystem::path dataDir;
     std::string step;
+    int tutorialsClosed = 0;
 };
 
 TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
@@ -235,6 +256,8 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
             EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
         }
     }
+
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "a tutorial left the game paused";
 
     step = "quit and read the save";
     app.Quit();

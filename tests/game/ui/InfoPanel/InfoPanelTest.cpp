@@ -10,6 +10,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/Level/PlayerLevel.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -106,6 +107,8 @@ TEST_F(InfoPanelTest, ButtonsOfMissingScreensStayHiddenAndKeysTapOnlyShownOnes) 
     root->settingPanel = settings;
     root->addHungerPanel = MakePanel<AddHungerPanel>("AddHunger");
     root->boosterPanel = MakePanel<BoosterPanel>("Booster");  // set-up only, no screen to open
+    // Esc opens the settings through the panel registry when no panel is shown.
+    rootCanvas->gameObject()->AddComponent<PanelRegistry>()->escFallback = {info->btnSetting};
     StartRun();
     EXPECT_TRUE(Shown(info->btnSetting));
     EXPECT_FALSE(Shown(info->btnOutFit));       // no outfit screen in this scene
