@@ -1,8 +1,10 @@
 #include "engine/desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/desktop/RingSector.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
@@ -15,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -46,7 +49,18 @@ const GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const Mesh>& shared) 
     return u.gpu;
 }
 
+const GpuMesh* SceneRenderer::RingMesh(int degrees) {
+    const GpuMesh*& m = ringMeshes_[static_cast<std::size_t>(degrees)];
+    if (!m) m = gl_.Mesh("ring" + std::to_string(degrees), RingSectorMesh(degrees));
+    return m;
+}
+
 namespace {
+int ArcId() {
+    static const int id = Shader::PropertyToID("_Arc2");
+    return id;
+}
+
 Color MaterialColor(const Renderer& r) {
     auto m = r.sharedMaterial();
     return m && m->HasProperty("_Color") ? m->color() : Color::white();
@@ -141,9 +155,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         if (auto* shadow = dynamic_cast<BlobShadow*>(r)) {
             Color c = shadow->color();
             c.a *= shadow->opacity();
+            // The object's scale shrinks the blob too (a jump scales it to nothing).
+            Vector3 ls = t->lossyScale();
+            const float d = shadow->diameter() * std::max(std::abs(ls.x), std::abs(ls.z));
+            if (d <= 0.0f) continue;
             Vector3 p = t->position();
             p.y += shadow->groundOffset();
-            quads_.push_back({p, shadow->diameter(), c, true, true});
+            quads_.push_back({p, d, c, true, true});
         } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
             const auto& ps = line->positions();
             for (std::size_t i = 1; i < ps.size(); ++i) {
@@ -156,6 +174,20 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
                 lines_.push_back({trail->GetPosition(i - 1), trail->GetPosition(i), trail->startColor()});
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
             Vector2 s = sprite->size();
+            auto mat = sprite->sharedMaterial();
+            if (mat && mat->HasProperty(ArcId())) {
+                // A fill ring: the sector left, on the sprite's own plane.
+                const int step = RingSectorStep(mat->GetFloat(ArcId()));
+                if (step == 0) continue;
+                DrawItem d;
+                d.mesh = RingMesh(step);
+                const float radius = std::max(s.x, s.y) * 0.5f;
+                d.model = t->localToWorldMatrix() * Matrix4x4::Scale(Vector3(radius, radius, 1));
+                d.color = sprite->color() * MaterialColor(*sprite);
+                d.unlit = true;
+                (d.color.a < 0.999f ? transparent_ : opaque_).push_back(d);
+                continue;
+            }
             quads_.push_back({t->position(), std::max(s.x, s.y), sprite->color(), false, false});
         } else if (auto* text = dynamic_cast<TextMesh*>(r)) {
             Vector3 sp = cam->WorldToScreenPoint(t->position());

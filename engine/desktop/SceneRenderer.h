@@ -2,6 +2,7 @@
 // Turns the engine's rendering data (RenderRegistry, RenderSettings) into GlRenderer draw lists:
 // the main camera, lights, mesh renderers culled against the camera's frustum (isVisible is set),
 // outlines, particles, lines, trails, sprites and blob shadows. 3D texts are handed to the UI drawer.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,9 @@ public:
 
 private:
     const GpuMesh* Upload(const std::shared_ptr<const class Mesh>& mesh);
+    // One mesh per whole degree of a fill ring, built on first use.
+    const GpuMesh* RingMesh(int degrees);
+    std::array<const GpuMesh*, 361> ringMeshes_{};
     struct Uploaded {
         std::weak_ptr<const class Mesh> mesh;  // a new mesh at a freed one's address is not it
         int vertexCount = 0;

@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -159,4 +161,70 @@ TEST_F(WindowTest, TheDebugPanelFitsItsLines) {
     ASSERT_EQ(host.Run(app, stop), 0);
     ASSERT_GT(host.debugLinesWidth(), 0.0f);
     EXPECT_GE(host.debugPanelWidth() + 0.5f, host.debugLinesWidth());
+}
+
+// A sprite whose material holds "_Arc2" draws as that many degrees of a ring, clockwise from the
+// top; a blob shadow shrinks with its object's scale and vanishes at 0.
+TEST_F(WindowTest, FillRingDrawsItsSectorAndBlobFollowsItsScale) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 6, 0});
+    cam->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // looking down, +X to the right
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    RenderSettings::SetSkybox(nullptr);
+    GameObject* ringGo = GameObject::Create("Ring");
+    ringGo->transform()->SetPosition({-1.2f, 0, 0});
+    ringGo->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // lying on the ground, facing up
+    auto* ring = ringGo->AddComponent<SpriteRenderer>();
+    ring->SetSize({2, 2});
+    ring->SetColor(Color(1, 0, 0));
+    ring->SetSharedMaterial(std::make_shared<Material>("Sprites/Ring"));
+    ring->material()->SetFloat("_Arc2", 180);
+    GameObject* blobGo = GameObject::Create("Blob");
+    blobGo->transform()->SetPosition({1.5f, 0, 0});
+    auto* blob = blobGo->AddComponent<BlobShadow>();
+    blob->SetSize(2);
+    blob->SetColor(Color(0, 1, 0));
+    blob->SetOpacity(1);
+
+    auto shoot = [&](const char* tag, PixelImage& img) {
+        auto shot = std::filesystem::temp_directory_path() /
+                    ("emberwood-ring-" + std::string(tag) + std::to_string(getpid()) + ".png");
+        DesktopHost host;
+        DesktopOptions o;
+        o.width = 640;
+        o.height = 360;
+        o.mute = true;
+        o.frames = 3;
+        o.screenshot = shot.string();
+        std::string error;
+        ASSERT_TRUE(host.Open(o, error)) << error;
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(host.Run(app, stop), 0);
+        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+    };
+    // Screen position of a world point in the shot.
+    auto at = [&](const PixelImage& img, Vector3 p) {
+        Vector3 sp = Camera::main()->WorldToViewportPoint(p);
+        return img.Pixel(static_cast<int>(sp.x * img.width), static_cast<int>((1 - sp.y) * img.height));
+    };
+    const float mid = (1 + 0.78f) * 0.5f;  // halfway across the band
+    PixelImage img;
+    shoot("a", img);
+    const std::uint8_t* right = at(img, {-1.2f + mid, 0, 0});
+    const std::uint8_t* left = at(img, {-1.2f - mid, 0, 0});
+    const std::uint8_t* centre = at(img, {-1.2f, 0, 0});
+    EXPECT_GT(right[0], 150) << "right half of the ring " << int(right[0]);
+    EXPECT_LT(left[0], 60) << "left half stays empty " << int(left[0]);
+    EXPECT_LT(centre[0], 60) << "the hole " << int(centre[0]);
+    const std::uint8_t* blobEdge = at(img, {1.5f + 0.6f, 0, 0});
+    EXPECT_GT(blobEdge[1], 60) << "blob at full scale " << int(blobEdge[1]);
+
+    ring->material()->SetFloat("_Arc2", 0);
+    blobGo->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+    shoot("b", img);
+    EXPECT_LT(at(img, {-1.2f + mid, 0, 0})[0], 60) << "an empty ring draws nothing";
+    EXPECT_LT(at(img, {1.5f + 0.6f, 0, 0})[1], 30) << "the shrunk blob no longer reaches";
+    EXPECT_GT(at(img, {1.5f, 0, 0})[1], 60) << "but its centre is still drawn";
 }
