@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ui/Panels/PanelRegistry.h"
+#include "packages/ui/UIPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 
 namespace content {
@@ -19,6 +20,9 @@ using engine::Vector2;
 namespace {
 // Above the head-up display and the top bar, below the no-internet popup.
 constexpr int kTutorialOrder = 40;
+constexpr int kSettingsOrder = 45;
+// Over every panel but the no-internet popup.
+constexpr int kCoverOrder = 99;
 
 const Color kCard(0.13f, 0.16f, 0.14f, 0.96f);
 const Color kTextColor(0.95f, 0.93f, 0.85f);
@@ -43,6 +47,60 @@ std::vector<engine::Ref<GameObject>> Screens(GameObject* card, const char* prefi
         screens.emplace_back(screen);
     }
     return screens;
+}
+
+// Registers a panel whose close button is also what an unattended run taps.
+void RegisterClosable(UIMainManager& root, Ostrel::UI::BaseUI* panel, engine::Button* close, bool fullScreen) {
+    PanelRegistry* registry = Registry(root);
+    if (!registry) return;
+    engine::Ref<engine::Button> button(close);
+    registry->Register({panel->gameObject(), button, [button]() -> engine::Button* { return button.get(); }, fullScreen, {}});
+}
+
+// A labelled on/off switch: the whole track is the button.
+ButtonSetting* Switch(GameObject* card, const char* name, const std::string& caption, float y, engine::Ref<engine::Button>& button) {
+    Label(Box(card, (std::string(name) + "Caption").c_str(), kCentre, {-110, y}, {180, 50}, Color(0, 0, 0, 0))->gameObject(),
+          caption, 24, kTextColor);
+    engine::Image* track = Box(card, name, kCentre, {100, y}, {140, 50}, Color(0.30f, 0.34f, 0.30f));
+    button = track->gameObject()->AddComponent<engine::Button>();
+    auto* sw = track->gameObject()->AddComponent<ButtonSetting>();
+    sw->rectButton = track->GetComponent<engine::RectTransform>();
+    sw->imageButton = track;
+    engine::Image* handle = Box(track->gameObject(), "Handle", kCentre, {0, 0}, {60, 44}, Color(0.92f, 0.92f, 0.88f));
+    handle->SetRaycastTarget(false);
+    sw->rectHandle = handle->GetComponent<engine::RectTransform>();
+    sw->textOn = Label(track->gameObject(), "ON", 18, Color(0.3f, 0.9f, 0.4f))->gameObject();
+    sw->textOff = Label(track->gameObject(), "OFF", 18, Color(0.9f, 0.4f, 0.3f))->gameObject();
+    return sw;
+}
+
+void BuildSettings(UIMainManager& root, GameObject* canvas) {
+    auto* settings = MakePanel<SettingPanel>(canvas, "SettingPanel", kSettingsOrder, true);
+    GameObject* card = Card(settings->gameObject(), {460, 380});
+    Label(Box(card, "Title", kTop, {0, -34}, {300, 44}, Color(0.25f, 0.32f, 0.45f))->gameObject(), "Settings", 24,
+          Color::white());
+    settings->btnSettingSound = Switch(card, "Sound", "Sound", 80, settings->btnSound);
+    settings->btnSettingMusic = Switch(card, "Music", "Music", 10, settings->btnMusic);
+    settings->btnSettingVibrate = Switch(card, "Vibrate", "Vibration", -60, settings->btnVibrate);
+    settings->btnClose = MakeButton(card, "btnClose", "Close [Esc]", {0.5f, 0}, {0, 46}, {200, 56}, Color(0.55f, 0.22f, 0.20f));
+    root.settingPanel = settings;
+    RegisterClosable(root, settings, settings->btnClose.get(), false);
+}
+
+// Black, faded in and out on real time (cutscenes start while the game is paused).
+void BuildCover(UIMainManager& root, GameObject* canvas) {
+    GameObject* go = MakePanelObject(canvas, "CutsceneTransitionPanel", kCoverOrder, true, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* element = go->GetComponent<Ostrel::UI::UIPanel>();
+    for (auto* anim : {&element->inAnimations, &element->outAnimations}) {
+        anim->scale.enabled = false;
+        anim->fade.enabled = true;
+        anim->fade.duration = 0.3f;
+    }
+    engine::Image* black = Box(go, "Black", kCentre, {0, 0}, {0, 0}, Color::black());
+    Stretch(black->gameObject(), {0, 0}, {1, 1});
+    root.cutsceneTransitionPanel = go->AddComponent<CutsceneTransitionPanel>();
+    // Nothing to close under a cutscene's cover: Esc waits.
+    if (PanelRegistry* registry = Registry(root)) registry->Register({go, {}, {}, true, {}});
 }
 
 void BuildTutorial(UIMainManager& root, GameObject* canvas) {
@@ -74,6 +132,8 @@ void BuildRunPanels(UIMainManager& root, GameObject* canvas) {
     if (PanelRegistry* registry = Registry(root); registry && root.infoPanel)
         registry->escFallback = {root.infoPanel->btnSetting};
     BuildTutorial(root, canvas);
+    BuildSettings(root, canvas);
+    BuildCover(root, canvas);
 }
 
 }  // namespace content

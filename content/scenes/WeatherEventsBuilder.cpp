@@ -33,7 +33,6 @@
 #include "game/core/Others/WeatherEffectController.h"
 #include "game/ui/Booster/BoosterPanel.h"
 #include "game/ui/Booster/BoosterSlot.h"
-#include "game/ui/Tutorial/CutsceneTransitionPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Flashlight/EntityAudio.h"
 
@@ -351,8 +350,6 @@ void BuildWeatherAndEvents(Tarnwick::GameController& hub, UIMainManager* ui) {
         BuildThunder(*weather);
     }
     if (auto* cutscenes = hub._cutsceneController.get()) BuildCutscenes(*cutscenes);
-    if (ui && !ui->cutsceneTransitionPanel)
-        ui->cutsceneTransitionPanel = GameObject::Create("CutsceneTransitionPanel", ui->transform())->AddComponent<CutsceneTransitionPanel>();
     BuildBoosters(hub, ui);
     BuildBuffIcon(hub);
 }
