@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/scenes/ContentScenes.h"
+#include "content/ui/SpriteTintTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
@@ -75,6 +76,11 @@ int RunGame(const Options& o) {
             std::fprintf(stderr, "game: %s\n", error.c_str());
             return 2;
         }
+        // Colours and captions only: without the table the interface still works, in hashed colours.
+        if (auto tints = content::SpriteTintTable::Load(Paths::ContentDir() / content::SpriteTintTable::kPath, error))
+            host.ui().SetSpriteTints(std::move(*tints));
+        else
+            EngineLog::Errorf("{}", error);
     }
 #endif
     content::RegisterScenes();

@@ -58,10 +58,7 @@ void BuildLoadingScene(engine::Scene&) {
     GameObject::Create("AppReviewManager")->AddComponent<AppReviewManager>();
 
     GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
-    canvas->AddComponent<engine::GraphicRaycaster>();
+    MakeScreenCanvas(canvas);
     GameObject* backdrop = GameObject::Create("Backdrop", canvas->transform());
     Stretch(backdrop, {0, 0}, {1, 1});
     backdrop->AddComponent<engine::Image>()->SetColor(engine::Color(0.09f, 0.13f, 0.1f));

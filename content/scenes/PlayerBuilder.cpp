@@ -375,11 +375,8 @@ void BuildCameraRig(Tarnwick::GameController& hub) {
 
 void BuildPlayerHud(UIMainManager* ui) {
     GameObject* canvas = GameObject::Create("PlayerHud");
-    canvas->AddComponent<engine::RectTransform>();
     // Below the interface's own canvases: their buttons take a press first.
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(-10);
-    canvas->AddComponent<engine::CanvasScaler>();
-    canvas->AddComponent<engine::GraphicRaycaster>();
+    MakeScreenCanvas(canvas, -10);
 
     GameObject* pad = GameObject::Create("TouchField", canvas->transform());
     Stretch(pad, {0.5f, 0}, {1, 1});
@@ -388,11 +385,12 @@ void BuildPlayerHud(UIMainManager* ui) {
 
     GameObject* stickObject = GameObject::Create(std::string(Tarnwick::pThirdPersonController::JOYSTICK_MOVE).c_str(),
                                                  canvas->transform());
-    auto* stickRect = Stretch(stickObject, {0, 0}, {0, 0}, {260, 260}, {220, 220});
+    // Bottom left, clear of the quick bar's left end and of the screen buttons above it.
+    auto* stickRect = Stretch(stickObject, {0, 0}, {0, 0}, {220, 220}, {150, 195});
     stickObject->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.18f));
     auto* stick = stickObject->AddComponent<engine::Joystick>();
     GameObject* handle = GameObject::Create("Handle", stickObject->transform());
-    auto* handleRect = Stretch(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110});
+    auto* handleRect = Stretch(handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96});
     auto* handleImage = handle->AddComponent<engine::Image>();
     handleImage->SetColor(Color(1, 1, 1, 0.45f));
     handleImage->SetRaycastTarget(false);

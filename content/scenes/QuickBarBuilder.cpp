@@ -19,9 +19,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// Sized to sit between the movement stick and the action buttons on a 1280-wide screen.
-constexpr float kSlotSize = 74;
-constexpr float kSpacing = 6;
+// The row runs along the bottom between the stick and the action buttons: its ends keep this far
+// from the screen's sides (reference units), so it never reaches either. The slots keep their size
+// and share the row's width: touching at a 4:3 screen's 538 units, apart on wider screens.
+constexpr float kSlotSize = 70;
+constexpr float kSideInset = 285;
+constexpr float kRowCentreY = 99;
 constexpr int kSlots = 7;
 
 engine::Text* AddText(GameObject* parent, const char* name, const Vector2& anchor, const Vector2& size,
@@ -53,25 +56,24 @@ void BuildQuickBar(UIMainManager* ui) {
         engine::EngineLog::Error("[QuickBar] no head-up display: the quick bar is not built");
         return;
     }
-    const float width = kSlots * kSlotSize + (kSlots - 1) * kSpacing;
     GameObject* row = GameObject::Create("QuickBar", hud->transform());
-    Stretch(row, {0.5f, 0}, {0.5f, 0}, {width, kSlotSize}, {4, kSlotSize / 2 + 66});
+    Stretch(row, {0, 0}, {1, 0}, {-2 * kSideInset, kSlotSize}, {0, kRowCentreY});
     auto* bar = row->AddComponent<Tarnwick::QuickBarManager>();
 
     for (int i = 0; i < kSlots; ++i) {
         GameObject* slotObject = GameObject::Create("Slot" + std::to_string(i), row->transform());
-        const float x = -width / 2 + kSlotSize / 2 + i * (kSlotSize + kSpacing);
-        Stretch(slotObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {kSlotSize, kSlotSize}, {x, 0});
+        const Vector2 at{(static_cast<float>(i) + 0.5f) / kSlots, 0.5f};
+        Stretch(slotObject, at, at, {kSlotSize, kSlotSize});
         // The press area; drawn clear, the parts below draw the slot.
         slotObject->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
         auto* slot = slotObject->AddComponent<Tarnwick::SlotCustom>();
         slot->index = i;
-        GameObject* frame = AddImage(slotObject, "Select", {kSlotSize + 8, kSlotSize + 8}, Color(1, 0.85f, 0.2f, 1))
+        GameObject* frame = AddImage(slotObject, "Select", {kSlotSize + 6, kSlotSize + 6}, Color(1, 0.85f, 0.2f, 1))
                                 ->gameObject();
         frame->SetActive(false);
         slot->objSelect = frame;
         AddImage(slotObject, "Back", {kSlotSize, kSlotSize}, Color(0.08f, 0.08f, 0.1f, 0.75f));
-        engine::Image* icon = AddImage(slotObject, "Icon", {kSlotSize - 22, kSlotSize - 22}, Color::white());
+        engine::Image* icon = AddImage(slotObject, "Icon", {kSlotSize - 12, kSlotSize - 12}, Color::white());
         icon->SetPreserveAspect(true);
         icon->gameObject()->SetActive(false);
         slot->icon = icon;
@@ -87,7 +89,7 @@ void BuildQuickBar(UIMainManager* ui) {
     }
 
     hud->quickBarManager = bar;
-    hud->slotNumber = AddText(row, "Capacity", {0, 1}, {140, 30}, {70, 20}, 22, engine::TextAnchor::MiddleLeft);
+    hud->slotNumber = AddText(row, "Capacity", {0, 1}, {140, 26}, {70, 16}, 20, engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace content

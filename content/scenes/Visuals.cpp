@@ -8,6 +8,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content {
@@ -49,6 +52,18 @@ RectTransform* Stretch(GameObject* go, const Vector2& anchorMin, const Vector2& 
     rt->SetSizeDelta(sizeDelta);
     rt->SetAnchoredPosition(position);
     return rt;
+}
+
+Canvas* MakeScreenCanvas(GameObject* go, int sortingOrder) {
+    if (!go->GetComponent<RectTransform>()) go->AddComponent<RectTransform>();
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
+    scaler->SetMatchWidthOrHeight(kMatchWidthOrHeight);
+    go->AddComponent<engine::GraphicRaycaster>();
+    return canvas;
 }
 
 }  // namespace content

@@ -66,6 +66,7 @@ public:
     // The full-screen advertisement stand-in's line.
     static std::string AdOverlayText(const std::string& placement, double secondsLeft);
     const SceneRenderer& scene() const { return *scene_; }
+    UiRenderer& ui() { return ui_; }
 
 private:
     bool HandleEvent(Application& app, const SDL_Event& e);  // false: quit

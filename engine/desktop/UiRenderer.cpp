@@ -120,6 +120,23 @@ void DrawText(ImDrawList* dl, const Text& text, const std::array<ImVec2, 4>& q, 
         cursor[li] += font->CalcTextSizeA(r.size, 1e9f, 0, r.text.c_str()).x;
     }
 }
+// A sprite's caption, centred on its image and sized to fit it, with a dark edge for light icons.
+void DrawCaption(ImDrawList* dl, const std::string& caption, const std::array<ImVec2, 4>& q, float alpha) {
+    if (caption.empty()) return;
+    ImFont* font = g_font ? g_font : ImGui::GetFont();
+    const float w = std::fabs(q[2].x - q[0].x), h = std::fabs(q[0].y - q[2].y);
+    if (w < 8 || h < 8) return;
+    float size = std::min(h * 0.3f, 18.0f);
+    const float natural = font->CalcTextSizeA(size, 1e9f, 0, caption.c_str()).x;
+    if (natural > w * 0.94f) size *= w * 0.94f / natural;
+    const ImVec2 s = font->CalcTextSizeA(size, 1e9f, 0, caption.c_str());
+    const ImVec2 c = Lerp(q[0], q[2], 0.5f);
+    const ImVec2 pos(c.x - s.x * 0.5f, c.y - s.y * 0.5f);
+    const ImU32 edge = ToImColor(Color(0, 0, 0, 0.85f), alpha);
+    for (const ImVec2 d : {ImVec2(-1, 0), ImVec2(1, 0), ImVec2(0, -1), ImVec2(0, 1)})
+        dl->AddText(font, size, ImVec2(pos.x + d.x, pos.y + d.y), edge, caption.c_str());
+    dl->AddText(font, size, pos, ToImColor(Color::white(), alpha), caption.c_str());
+}
 }  // namespace
 
 void UiRenderer::Init() {
@@ -162,7 +179,8 @@ void UiRenderer::Draw(int sw, int sh, const std::vector<WorldText>& worldTexts) 
         if (auto* text = dynamic_cast<Text*>(g)) {
             DrawText(dl, *text, q, item.alpha);
         } else if (auto* img = dynamic_cast<Image*>(g)) {
-            DrawImage(dl, *img, q, ToImColor(img->color(), item.alpha));
+            DrawImage(dl, *img, q, ToImColor(tints_.DrawColor(img->sprite(), img->color()), item.alpha));
+            if (!img->sprite().empty()) DrawCaption(dl, tints_.CaptionOf(img->sprite()), q, item.alpha);
         } else {
             dl->AddQuadFilled(q[0], q[1], q[2], q[3], ToImColor(g->color(), item.alpha));
         }

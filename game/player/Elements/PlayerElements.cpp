@@ -12,6 +12,8 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/player/Elements/StatProfile.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/tracking/TrackingManager.h"
 
@@ -56,6 +58,7 @@ std::string PlayerElements::CurrentHPText() {
     std::string text = fmt::format("{}/{}", Whole(_hp), MaxHP());
     if (InfoPanel* info = Info()) {
         info->hpBarFill = CurrentHp();
+        if (info->HPBar) info->HPBar->SetFillAmount(info->hpBarFill);
         if (info->HP_text) info->HP_text->SetText(text);
     }
     return text;

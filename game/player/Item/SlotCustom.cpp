@@ -27,20 +27,6 @@ pThirdPersonController* Player() {
     return hub ? hub->PlayerInventory() : nullptr;
 }
 
-// Until the item sprites draw, the icon's tint tells the families apart.
-engine::Color FamilyTint(::ItemType type) {
-    switch (type) {
-        case ::ItemType::Weapon: return engine::Color(0.75f, 0.75f, 0.8f, 1.f);
-        case ::ItemType::Food: return engine::Color(0.45f, 0.85f, 0.35f, 1.f);
-        case ::ItemType::Fuel: return engine::Color(0.7f, 0.45f, 0.2f, 1.f);
-        case ::ItemType::Trading: return engine::Color(0.35f, 0.6f, 0.95f, 1.f);
-        case ::ItemType::Bag: return engine::Color(0.85f, 0.7f, 0.4f, 1.f);
-        case ::ItemType::Other: return engine::Color(0.95f, 0.85f, 0.3f, 1.f);
-        case ::ItemType::Product: return engine::Color(0.7f, 0.45f, 0.9f, 1.f);
-        default: return engine::Color::white();
-    }
-}
-
 }  // namespace
 
 ::InGamePanel* SlotCustom::InGamePanel_() {
@@ -55,7 +41,8 @@ void SlotCustom::SetCount(std::int32_t count) {
 void SlotCustom::SetInfor(const InventoryItem& item) {
     if (engine::Image* image = icon.get()) {
         if (GameManager* gm = GameManager::Instance()) image->SetSprite(gm->GetSprite(item.itemID));
-        image->SetColor(FamilyTint(item.itemType));
+        // The sprite carries the item's colour and caption; the image must not tint it.
+        image->SetColor(engine::Color::white());
         image->gameObject()->SetActive(true);
     }
     itemID = item.itemID;

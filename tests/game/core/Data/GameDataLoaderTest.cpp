@@ -268,6 +268,8 @@ TEST_F(BrokenData, OptionalTablesMayBeMissingAndEveryOtherIsRequired) {
         const std::string rel = fs::relative(entry.path(), ShippedData()).generic_string();
         if (rel.rfind("tables/", 0) != 0 && rel.rfind("config/", 0) != 0) continue;
         if (std::find(std::begin(optional), std::end(optional), rel) != std::end(optional)) continue;
+        // The sprite colours are the window's, read by the app and not part of the game's data.
+        if (rel == "tables/SpriteTints.json") continue;
         SCOPED_TRACE(rel);
         SetUp();
         fs::remove(dir_ / rel);
