@@ -54,7 +54,7 @@ engine::Image* Box(GameObject* parent, const char* name, Vector2 anchor, Vector2
 }
 
 engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& label, Vector2 anchor, Vector2 pos,
-                           Vector2 size, const Color& color, int fontSize = 16) {
+                           Vector2 size, const Color& color, int fontSize) {
     engine::Image* image = Box(parent, name, anchor, pos, size, color);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     Label(image->gameObject(), label, fontSize, Color::white());

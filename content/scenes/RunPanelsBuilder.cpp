@@ -6,7 +6,13 @@
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiParticleBurst.h"
+#include "game/ui/Booster/BoosterSlot.h"
+#include "game/ui/Effects/ParticleImageController.h"
 #include "game/ui/Panels/PanelRegistry.h"
 #include "packages/ui/UIPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
@@ -21,6 +27,9 @@ namespace {
 // Above the head-up display and the top bar, below the no-internet popup.
 constexpr int kTutorialOrder = 40;
 constexpr int kSettingsOrder = 45;
+constexpr int kBoosterOrder = 30;
+constexpr int kHungerOrder = 35;
+constexpr int kEffectsOrder = 60;
 // Over every panel but the no-internet popup.
 constexpr int kCoverOrder = 99;
 
@@ -103,6 +112,97 @@ void BuildCover(UIMainManager& root, GameObject* canvas) {
     if (PanelRegistry* registry = Registry(root)) registry->Register({go, {}, {}, true, {}});
 }
 
+// One booster row: icon, name and effect, and the video button with its two labels.
+void RegisterBoosterRow() {
+    if (engine::Resources::LoadPrefab("BoosterSlot")) return;
+    engine::Resources::RegisterPrefab("BoosterSlot", [] {
+        GameObject* go = GameObject::Create("BoosterSlot");
+        Stretch(go, kCentre, kCentre, {600, 96});
+        go->AddComponent<engine::Image>()->SetColor(Color(0.20f, 0.24f, 0.22f));
+        auto* slot = go->AddComponent<BoosterSlot>();
+        slot->boosterIcon = Box(go, "Icon", {0, 0.5f}, {52, 0}, {72, 72}, Color(0.95f, 0.75f, 0.25f));
+        slot->boosterIcon->SetRaycastTarget(false);
+        slot->boosterName = Label(Box(go, "Name", {0, 0.5f}, {210, 14}, {220, 40}, Color(0, 0, 0, 0))->gameObject(), "", 22,
+                                  kTextColor, engine::TextAnchor::MiddleLeft);
+        slot->boosterEffectText = Label(Box(go, "Effect", {0, 0.5f}, {210, -22}, {220, 30}, Color(0, 0, 0, 0))->gameObject(),
+                                        "", 20, Color(0.4f, 1, 0.4f), engine::TextAnchor::MiddleLeft);
+        engine::Image* button = Box(go, "activateBoosterBtn", {1, 0.5f}, {-110, 0}, {190, 76}, Color(0.20f, 0.55f, 0.30f));
+        slot->activateBoosterBtn = button->gameObject()->AddComponent<engine::Button>();
+        slot->boosterBtn_Activate_Text = Label(button->gameObject(), "", 18, Color::white());
+        slot->boosterBtn_RemainingTime_Text = Label(button->gameObject(), "", 22, Color::white());
+        return go;
+    });
+}
+
+void BuildBoosters(UIMainManager& root, GameObject* canvas) {
+    RegisterBoosterRow();
+    auto* panel = MakePanel<BoosterPanel>(canvas, "BoosterPanel", kBoosterOrder, true);
+    GameObject* card = Card(panel->gameObject(), {660, 440});
+    Label(Box(card, "Title", kTop, {0, -34}, {300, 44}, Color(0.25f, 0.32f, 0.45f))->gameObject(), "Boosters", 24,
+          Color::white());
+    GameObject* holder = GameObject::Create("BoosterSlots", card->transform());
+    Stretch(holder, {0, 0}, {1, 1}, {-30, -170}, {0, 10});
+    auto* column = holder->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(8);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    panel->boosterSlotsHolder = holder->transform();
+    panel->btnClose = MakeButton(card, "btnClose", "Close [Esc]", {0.5f, 0}, {0, 44}, {200, 56}, Color(0.55f, 0.22f, 0.20f));
+    root.boosterPanel = panel;
+    RegisterClosable(root, panel, panel->btnClose.get(), true);
+}
+
+void BuildAddHunger(UIMainManager& root, GameObject* canvas) {
+    auto* panel = MakePanel<AddHungerPanel>(canvas, "AddHungerPanel", kHungerOrder, true);
+    GameObject* card = Card(panel->gameObject(), {460, 300});
+    Label(Box(card, "Text", kCentre, {0, 70}, {400, 90}, Color(0, 0, 0, 0))->gameObject(),
+          "Hungry?\nWatch a video for 50 food.", 24, kTextColor);
+    panel->btnWatchAds = MakeButton(card, "btnWatchAds", "Watch video", {0.5f, 0}, {100, 50}, {180, 60},
+                                    Color(0.20f, 0.55f, 0.30f));
+    panel->btnClose = MakeButton(card, "btnClose", "Close [Esc]", {0.5f, 0}, {-100, 50}, {180, 60}, Color(0.55f, 0.22f, 0.20f));
+    root.addHungerPanel = panel;
+    RegisterClosable(root, panel, panel->btnClose.get(), false);
+}
+
+// Cups fly from the screen's centre to the rank, gold to the gold counter, over the panels.
+void BuildEffects(UIMainManager& root, GameObject* canvas) {
+    GameObject* layer = GameObject::Create("Effects", canvas->transform());
+    Stretch(layer, {0, 0}, {1, 1});
+    auto* layerCanvas = layer->AddComponent<engine::Canvas>();
+    layerCanvas->SetOverrideSorting(true);
+    layerCanvas->SetSortingOrder(kEffectsOrder);
+    auto burst = [&](const char* name, const Color& color, engine::Text* target) {
+        GameObject* go = GameObject::Create(name, layer->transform());
+        Stretch(go, kCentre, kCentre, {10, 10});
+        auto* b = go->AddComponent<engine::UiParticleBurst>();
+        b->SetCount(8);
+        b->SetColor(color);
+        b->SetParticleSize({28, 28});
+        b->SetSpread(90);
+        b->SetFlightTime(0.8f);
+        b->SetInterval(0.05f);
+        if (target) b->SetTarget(target->GetComponent<engine::RectTransform>());
+        return b;
+    };
+    root.cupEffetc = burst("CupBurst", Color(1, 0.85f, 0.2f), root.inGamePanel ? root.inGamePanel->txtRankCup.get() : nullptr);
+    root.goldEffect = burst("GoldBurst", Color(1, 0.7f, 0.1f), root.infoPanel ? root.infoPanel->txtGold.get() : nullptr);
+    layer->AddComponent<ParticleImageController>();
+}
+
+// The campfire marker works in screen pixels: a root canvas of its own, without a scaler, under
+// the head-up display. Its images take no pointers.
+void BuildIndicator(UIMainManager& root) {
+    GameObject* screen = GameObject::Create("IndicatorCanvas");
+    screen->AddComponent<engine::RectTransform>();
+    screen->AddComponent<engine::Canvas>()->SetSortingOrder(5);
+    GameObject* go = MakePanelObject(screen, "ObjectiveIndicatorPanel", 5, false, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* panel = go->AddComponent<ObjectiveIndicatorPanel>();
+    panel->indicator = Box(go, "Arrow", kBottomLeft, {0, 0}, {36, 48}, Color(1, 0.55f, 0.1f));
+    panel->campfireIcon = Box(go, "CampfireIcon", kBottomLeft, {0, 0}, {40, 40}, Color(1, 0.85f, 0.2f));
+    for (engine::Image* image : {panel->indicator.get(), panel->campfireIcon.get()}) image->SetRaycastTarget(false);
+    Label(panel->campfireIcon->gameObject(), "Fire", 14, Color(0.2f, 0.1f, 0));
+    root.indicatorPanel = panel;
+}
+
 void BuildTutorial(UIMainManager& root, GameObject* canvas) {
     auto* tutorial = MakePanel<TutorialPanel>(canvas, "TutorialPanel", kTutorialOrder, true);
     GameObject* card = Card(tutorial->gameObject(), {680, 400});
@@ -133,6 +233,10 @@ void BuildRunPanels(UIMainManager& root, GameObject* canvas) {
         registry->escFallback = {root.infoPanel->btnSetting};
     BuildTutorial(root, canvas);
     BuildSettings(root, canvas);
+    BuildBoosters(root, canvas);
+    BuildAddHunger(root, canvas);
+    BuildEffects(root, canvas);
+    BuildIndicator(root);
     BuildCover(root, canvas);
 }
 

@@ -24,7 +24,8 @@ engine::Image* Box(engine::GameObject* parent, const char* name, engine::Vector2
                    engine::Vector2 size, const engine::Color& color);
 // A coloured rectangle labelled with its action and key.
 engine::Button* MakeButton(engine::GameObject* parent, const char* name, const std::string& label,
-                           engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size, const engine::Color& color);
+                           engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size, const engine::Color& color,
+                           int fontSize = 16);
 
 // A panel on its own canvas: shown and hidden with a short scale, so that its group's alpha is
 // free for the panel's own use (the banner blinks it).

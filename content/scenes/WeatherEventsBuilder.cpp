@@ -311,15 +311,8 @@ void BuildBoosters(Tarnwick::GameController& hub, UIMainManager* ui) {
             return go;
         });
     boosters->boosterSlotPrefab = engine::Resources::LoadPrefab("BoosterSlot");
-    if (ui && !ui->boosterPanel) {
-        GameObject* panel = GameObject::Create("BoosterPanel", ui->transform());
-        auto* boosterPanel = panel->AddComponent<BoosterPanel>();
-        boosterPanel->boosterSlotsHolder = GameObject::Create("BoosterSlots", panel->transform())->transform();
-        panel->SetActive(false);
-        ui->boosterPanel = boosterPanel;
-    } else if (ui && ui->boosterPanel && !ui->boosterPanel->boosterSlotsHolder) {
+    if (ui && ui->boosterPanel && !ui->boosterPanel->boosterSlotsHolder)
         ui->boosterPanel->boosterSlotsHolder = ui->boosterPanel->transform();
-    }
 }
 
 void BuildBuffIcon(Tarnwick::GameController& hub) {

@@ -113,6 +113,7 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
     ASSERT_NE(hub, nullptr);
     Hollowmere::TimeController* clock = hub->_timeController.get();
     Hollowmere::CutsceneController* cutscenes = hub->_cutsceneController.get();
+    UIMainManager* ui = UIMainManager::Instance();
     ASSERT_TRUE(clock && cutscenes);
 
     std::vector<std::string> played;  // cutscene objects, in the order they showed
@@ -125,6 +126,11 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
         if (now && now != showing) played.push_back(now->name());
         showing = now;
         ASSERT_LT(engine::Time::time(), 9500.0) << "the clock stalled on day " << clock->day;
+        // A pause nobody ends (time scale 0) stops the scaled clock too.
+        ASSERT_LT(engine::Time::unscaledTime(), 10500.0)
+            << "paused on day " << clock->day << " at " << clock->hours << "h, time scale " << engine::Time::timeScale()
+            << ", tutorial shown " << (ui && ui->tutorialPanel && ui->tutorialPanel->IsVisible()) << ", popup "
+            << (ui && ui->IsAnyPopupActive());
     }
     RunFor(5, 0.25f);
 
