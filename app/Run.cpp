@@ -23,6 +23,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ui/Panels/PanelRegistry.h"
+#include "tools/Debug/DebugMenuOptions.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -84,6 +85,7 @@ int RunGame(const Options& o) {
     }
 #endif
     content::RegisterScenes();
+    DebugMenuOptions debugOptions;
     app.LoadSceneNow(0);
     if (app.exitCode() != 0) {
         // A start that cannot go on says why, in the window too, and fails.

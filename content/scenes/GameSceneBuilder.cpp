@@ -123,6 +123,10 @@ void BuildGameScene(engine::Scene&) {
     BuildCreatures(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
+    if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {
+        if (auto* player = hub->_pThirdPersonController.get()) culling->camShop = player->_shopCamera;
+        culling->AddAllCullingObjects();
+    }
 }
 
 }  // namespace content

@@ -57,7 +57,9 @@ const Prefab* ItemTemplate(const std::string& name, ItemType type, Setup setup) 
         const engine::Color tint = type == ItemType::Food ? engine::Color(0.85f, 0.2f, 0.2f)
                                    : type == ItemType::Fuel ? engine::Color(0.5f, 0.32f, 0.16f)
                                                             : engine::Color(0.75f, 0.75f, 0.8f);
-        AddBody(go->transform(), "Body", engine::PrimitiveType::Cube, engine::Vector3::zero(), kItemBody, tint);
+        // On the items' layer, which renderer culling leaves alone.
+        AddBody(go->transform(), "Body", engine::PrimitiveType::Cube, engine::Vector3::zero(), kItemBody, tint)
+            ->SetLayer(kItemLayer);
         return go;
     });
 }

@@ -34,6 +34,7 @@
 #include "game/world/Map/EnvironmentManager.h"
 #include "game/world/Map/MapWallPlayerDetectorScript.h"
 #include "game/world/Map/MapWallScript.h"
+#include "tools/Optimize/CullingObject.h"
 #include "game/world/Tree/TreeScript.h"
 
 namespace content {
@@ -106,6 +107,7 @@ GameObject* BuildTree(TreeType type) {
     AddBody(trunk->transform(), "Trunk", PrimitiveType::Cylinder, Vector3(0, h * 0.25f, 0), Vector3(w, h * 0.25f, w),
             Color(0.4f, 0.26f, 0.14f));
     AddBody(trunk->transform(), "Crown", PrimitiveType::Cone, Vector3(0, h * 0.6f, 0), Vector3(w * 5, h * 0.7f, w * 5), crown);
+    go->AddComponent<CullingObject>()->Collect();
     return go;
 }
 
@@ -139,11 +141,12 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
         const float s = 1.0f + 0.16f * static_cast<float>(i);
         GameObject* model = GameObject::Create("CampfireModel_" + std::to_string(i), fireObject->transform());
         auto* script = model->AddComponent<CampfireModelScript>();
-        script->outline = model->AddComponent<Outline_mainOnly>();
         AddBody(model->transform(), "Stones", PrimitiveType::Cylinder, Vector3(0, 0.1f, 0), Vector3(1.6f * s, 0.1f, 1.6f * s),
                 Color(0.45f, 0.43f, 0.4f));
-        AddBody(model->transform(), "Logs", PrimitiveType::Cone, Vector3(0, 0.5f * s, 0), Vector3(0.9f * s, 0.8f * s, 0.9f * s),
-                Color(0.45f, 0.27f, 0.12f));
+        // The outline takes its own object's renderer: the model has none, its logs do.
+        GameObject* logs = AddBody(model->transform(), "Logs", PrimitiveType::Cone, Vector3(0, 0.5f * s, 0),
+                                   Vector3(0.9f * s, 0.8f * s, 0.9f * s), Color(0.45f, 0.27f, 0.12f));
+        script->outline = logs->AddComponent<Outline_mainOnly>();
         engine::ParticleSystem* flames = FireParticles(model->transform(), "Fire", Color(1.0f, 0.55f, 0.15f), 0.45f * s, 30);
         flames->transform()->SetLocalPosition(Vector3(0, 0.7f * s, 0));
         script->fireEffect = flames;
@@ -258,6 +261,7 @@ void BuildWalls(CampfireScript& fire, Transform* root, const MapData& map) {
                 box->SetSize(Vector3(1, 1, 2.5f / 0.6f));
                 box->SetCenter(Vector3(0, 0, 2.0f / 0.6f));
                 detector->AddComponent<MapWallPlayerDetectorScript>();
+                wall->AddComponent<CullingObject>()->Collect();
             }
         }
     }
@@ -320,6 +324,7 @@ void BuildChunks(Tarnwick::GameController& hub, MapManager& manager, Transform* 
                 point->AddComponent<BushFruitSpawnPoint>();
             }
             bush->CollectSpawnPoints();
+            go->AddComponent<CullingObject>()->Collect();
             chunk->bushes.emplace_back(bush);
             if (bushLevels[i]) bushLevels[i]->emplace_back(bush);
         }

@@ -21,6 +21,26 @@ LogState& State() {
     return s;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RRGGBB" as a 24-bit terminal colour; false when it is not one.
+bool AppendHexAnsi(std::string& out, std::string_view colour) {
+    if (colour.size() != 7 || colour[0] != '#') return false;
+    int rgb[3];
+    for (int k = 0; k < 3; ++k) {
+        const int hi = HexDigit(colour[1 + 2 * k]), lo = HexDigit(colour[2 + 2 * k]);
+        if (hi < 0 || lo < 0) return false;
+        rgb[k] = hi * 16 + lo;
+    }
+    out += "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" + std::to_string(rgb[2]) + "m";
+    return true;
+}
+
 const char* AnsiFor(std::string_view colour) {
     struct Entry { std::string_view name; const char* code; };
     static constexpr Entry table[] = {
@@ -93,7 +113,7 @@ std::string Debug::FormatTags(std::string_view m, bool ansi) {
                     if (ansi) {
                         std::string_view c = tag.substr(6);
                         if (!c.empty() && (c.front() == '"' || c.front() == '\'')) c = c.substr(1, c.size() >= 2 ? c.size() - 2 : 0);
-                        out += AnsiFor(c);
+                        if (!AppendHexAnsi(out, c)) out += AnsiFor(c);
                     }
                 } else if (tag == "/color") {
                     known = true;

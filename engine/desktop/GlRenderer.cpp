@@ -14,11 +14,12 @@ const char* kLitVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aSmooth;
 uniform mat4 uModel, uView, uProj;
 uniform float uInflate;
 out vec3 vWorld; out vec3 vNormal; out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPos + aNormal * uInflate, 1.0);
+    vec4 world = uModel * vec4(aPos + aSmooth * uInflate, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(mat3(transpose(inverse(uModel))) * aNormal);
     vColor = aColor;
@@ -279,7 +280,8 @@ const GpuMesh* GlRenderer::Mesh(const std::string& key, const MeshData& d) {
             for (std::uint32_t k : i) {
                 const Vector3& p = d.vertices[k];
                 Color c = k < d.colors.size() ? d.colors[k] : Color::white();
-                buf.insert(buf.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+                const Vector3 sm = k < d.smoothNormals.size() ? d.smoothNormals[k] : n;
+                buf.insert(buf.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, sm.x, sm.y, sm.z});
                 idx.push_back(static_cast<std::uint32_t>(idx.size()));
             }
         }
@@ -288,7 +290,8 @@ const GpuMesh* GlRenderer::Mesh(const std::string& key, const MeshData& d) {
             const Vector3& p = d.vertices[k];
             const Vector3& n = d.normals[k];
             Color c = k < d.colors.size() ? d.colors[k] : Color::white();
-            buf.insert(buf.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+            const Vector3 sm = k < d.smoothNormals.size() ? d.smoothNormals[k] : n;
+            buf.insert(buf.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, sm.x, sm.y, sm.z});
         }
         for (std::uint32_t i : d.indices)
             if (i < d.vertices.size()) idx.push_back(i);
@@ -304,9 +307,10 @@ const GpuMesh* GlRenderer::Mesh(const std::string& key, const MeshData& d) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
                  GL_STATIC_DRAW);
-    Attrib(0, 3, 10, 0);  // position
-    Attrib(1, 3, 10, 3);  // normal
-    Attrib(2, 4, 10, 6);  // colour
+    Attrib(0, 3, 13, 0);   // position
+    Attrib(1, 3, 13, 3);   // normal
+    Attrib(2, 4, 13, 6);   // colour
+    Attrib(3, 3, 13, 10);  // smooth normal, for outlines
     glBindVertexArray(0);
     return &(meshes_[key] = m);
 }
@@ -335,36 +339,54 @@ void GlRenderer::DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>&
     }
     for (const DrawItem& d : items) {
         if (!d.mesh) continue;
-        bool outline = d.outline;
-        if (outline) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glStencilMask(0xFF);
-        }
         glUniformMatrix4fv(lit_.model, 1, GL_FALSE, d.model.m);
         glUniform4f(lit_.color, d.color.r, d.color.g, d.color.b, d.color.a);
         glUniform1i(lit_.unlit, d.unlit ? 1 : 0);
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        if (outline) {
-            // Inflated copy drawn only where the object itself is not: the silhouette's rim.
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-            glStencilMask(0x00);
-            glUseProgram(outlineProgram_);
-            glUniformMatrix4fv(outline_.view, 1, GL_FALSE, f.view.m);
-            glUniformMatrix4fv(outline_.proj, 1, GL_FALSE, f.projection.m);
-            glUniformMatrix4fv(outline_.model, 1, GL_FALSE, d.model.m);
-            glUniform1f(outline_.inflate, d.outlineWidth);
-            const Color& oc = d.outlineColor;
-            glUniform4f(outline_.color, oc.r, oc.g, oc.b, oc.a);
-            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            glStencilMask(0xFF);
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glDisable(GL_STENCIL_TEST);
-            glUseProgram(p);
-        }
     }
+}
+
+namespace {
+GLenum DepthFunc(int code) { return code == 8 ? GL_ALWAYS : code == 5 ? GL_GREATER : GL_LEQUAL; }
+}  // namespace
+
+void GlRenderer::DrawOutlines(const FrameSettings& f, const std::vector<DrawItem>& items) {
+    bool any = false;
+    for (const DrawItem& d : items) any = any || (d.outline && d.mesh);
+    if (!any) return;
+    glUseProgram(outlineProgram_);
+    glUniformMatrix4fv(outline_.view, 1, GL_FALSE, f.view.m);
+    glUniformMatrix4fv(outline_.proj, 1, GL_FALSE, f.projection.m);
+    glEnable(GL_STENCIL_TEST);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& d : items) {
+        if (!d.outline || !d.mesh) continue;
+        glBindVertexArray(d.mesh->vao);
+        glUniformMatrix4fv(outline_.model, 1, GL_FALSE, d.model.m);
+        // The mask: the body itself, stencil only, under its own depth test.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthFunc(DepthFunc(d.outlineMaskZTest));
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
+        glUniform1f(outline_.inflate, 0);
+        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        // The fill: the inflated body wherever the mask is not, under the fill's depth test.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(DepthFunc(d.outlineFillZTest));
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilMask(0x00);
+        glUniform1f(outline_.inflate, d.outlineWidth);
+        const Color& oc = d.outlineColor;
+        glUniform4f(outline_.color, oc.r, oc.g, oc.b, oc.a);
+        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        glStencilMask(0xFF);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void GlRenderer::Render(const FrameSettings& f, const std::vector<DrawItem>& opaque,
@@ -389,12 +411,14 @@ void GlRenderer::Render(const FrameSettings& f, const std::vector<DrawItem>& opa
     }
 
     DrawMeshes(f, opaque, lights);
+    DrawOutlines(f, opaque);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (!transparent.empty()) {
         glDepthMask(GL_FALSE);
         DrawMeshes(f, transparent, lights);
+        DrawOutlines(f, transparent);
         glDepthMask(GL_TRUE);
     }
 

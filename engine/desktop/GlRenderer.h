@@ -18,6 +18,7 @@ struct MeshData {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;    // per vertex; computed flat when empty
     std::vector<Color> colors;       // per vertex; white when empty
+    std::vector<Vector3> smoothNormals;  // per vertex; what an outline inflates along (else the normals)
     std::vector<std::uint32_t> indices;
 };
 
@@ -33,7 +34,9 @@ struct DrawItem {
     bool unlit = false;
     bool outline = false;
     Color outlineColor = Color::black();
-    float outlineWidth = 0.03f;  // in object-space units along the normals
+    float outlineWidth = 0.03f;  // in object-space units along the smooth normals
+    // Depth tests of the mask (stencil only) and the fill: 8 always, 4 less or equal, 5 greater.
+    int outlineMaskZTest = 4, outlineFillZTest = 4;
 };
 
 struct LightItem {
@@ -94,6 +97,8 @@ public:
 private:
     unsigned Program(const char* vs, const char* fs, std::string& error);
     void DrawMeshes(const FrameSettings& f, const std::vector<DrawItem>& items, const std::vector<LightItem>& lights);
+    // After the scene's meshes, so that an outline seen through walls is drawn over them.
+    void DrawOutlines(const FrameSettings& f, const std::vector<DrawItem>& items);
 
     unsigned litProgram_ = 0, skyProgram_ = 0, quadProgram_ = 0, lineProgram_ = 0, outlineProgram_ = 0;
     // Uniforms set per draw or per light, looked up once at Init.

@@ -38,6 +38,11 @@ const GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const Mesh>& shared) 
     d.vertices = mesh.vertices();
     d.normals = mesh.normals();
     d.colors = mesh.colors();
+    // Texture channel 3 carries an outline's smooth normals when the mesh has them.
+    if (auto smooth = mesh.GetUVs(3); smooth.size() == mesh.vertices().size()) {
+        d.smoothNormals.reserve(smooth.size());
+        for (const auto& v : smooth) d.smoothNormals.emplace_back(v.x, v.y, v.z);
+    }
     d.indices.reserve(indexCount);
     for (int s = 0; s < submeshes; ++s)
         for (int i : mesh.GetTriangles(s)) d.indices.push_back(static_cast<std::uint32_t>(i));
@@ -65,12 +70,22 @@ Color MaterialColor(const Renderer& r) {
     auto m = r.sharedMaterial();
     return m && m->HasProperty("_Color") ? m->color() : Color::white();
 }
-bool FindOutline(const Renderer& r, Color& color, float& width) {
+// Depth comparison codes of the outline materials: 8 always, 4 less or equal, 5 greater.
+int ZTestOf(const Material& m) {
+    const int code = m.HasProperty("_ZTest") ? m.GetInt("_ZTest") : 4;
+    return code == 8 || code == 5 ? code : 4;
+}
+bool FindOutline(const Renderer& r, Color& color, float& width, int& maskTest, int& fillTest) {
+    maskTest = 4;
+    for (const auto& m : r.sharedMaterials())
+        if (m && (m->name().find("OutlineMask") != std::string::npos || m->shader().find("OutlineMask") != std::string::npos))
+            maskTest = ZTestOf(*m);
     for (const auto& m : r.sharedMaterials()) {
         if (!m) continue;
         if (m->name().find("OutlineFill") != std::string::npos || m->shader().find("OutlineFill") != std::string::npos) {
             color = m->HasProperty("_OutlineColor") ? m->GetColor("_OutlineColor") : Color::white();
             width = m->HasProperty("_OutlineWidth") ? m->GetFloat("_OutlineWidth") : 2.0f;
+            fillTest = ZTestOf(*m);
             return width > 0;
         }
     }
@@ -206,10 +221,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
             d.unlit = mat && mat->shader().find("Unlit") != std::string::npos;
             Color oc;
             float ow = 0;
-            if (FindOutline(*mr, oc, ow)) {
+            int maskTest = 4, fillTest = 4;
+            if (FindOutline(*mr, oc, ow, maskTest, fillTest)) {
                 d.outline = true;
                 d.outlineColor = oc;
                 d.outlineWidth = ow * 0.01f;
+                d.outlineMaskZTest = maskTest;
+                d.outlineFillZTest = fillTest;
             }
             bool transparent = d.color.a < 0.999f || (mat && mat->renderQueue() >= 3000);
             (transparent ? transparent_ : opaque_).push_back(d);

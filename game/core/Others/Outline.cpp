@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MaterialLibrary.h"
 
 void Outline::Awake() {
-    fill_ = std::make_shared<engine::Material>("OutlineFill");
+    auto shipped = engine::MaterialLibrary::Load(engine::MaterialLibrary::kOutlineFill);
+    if (!shipped) {
+        engine::Debug::LogError("[Outline] missing material Materials/OutlineFill: no outline");
+        return;
+    }
+    fill_ = std::make_shared<engine::Material>(*shipped);
     fill_->SetName("OutlineFill");
     fill_->SetFloat("_OutlineWidth", OutlineWidth);
     fill_->SetColor("_OutlineColor", OutlineColor);

@@ -103,7 +103,7 @@ engine::Routine CameraController::ShopRoutine(std::function<void()> onComplete) 
     if (shop) shop->SetEnabled(true);
     if (MainCamera_) MainCamera_->SetEnabled(false);
     if (GameController* hub = GameController::Instance()) {
-        if (hub->frustumCullingManager) hub->frustumCullingManager->SetCameraShop(shop.get());
+        if (hub->frustumCullingManager) hub->frustumCullingManager->SetCameraShop();
         if (hub->_weatherEffectController) hub->_weatherEffectController->ChangeCamera(shop.get());
     }
     if (UIMainManager* ui = UIMainManager::Instance()) ui->JoyStick(false);

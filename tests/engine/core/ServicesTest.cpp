@@ -85,6 +85,8 @@ TEST_F(ServicesTest, LogSwitchLevelAndTags) {
     Debug::SetFilterLogType(LogType::Log);
     EXPECT_EQ(Debug::FormatTags("<color=red>[Ads]</color> <b>x</b> <unknown>", false), "[Ads] x <unknown>");
     EXPECT_EQ(Debug::FormatTags("<color=red>a</color>", true), "\x1b[31ma\x1b[39m");
+    EXPECT_EQ(Debug::FormatTags("<color=#FFD700>a</color>", true), "\x1b[38;2;255;215;0ma\x1b[39m");
+    EXPECT_EQ(Debug::FormatTags("<color=#FFD7>a</color>", false), "a");
 }
 
 TEST_F(ServicesTest, WallClockCanBePinnedAndAdvanced) {

@@ -228,3 +228,60 @@ TEST_F(WindowTest, FillRingDrawsItsSectorAndBlobFollowsItsScale) {
     EXPECT_LT(at(img, {1.5f + 0.6f, 0, 0})[1], 30) << "the shrunk blob no longer reaches";
     EXPECT_GT(at(img, {1.5f, 0, 0})[1], 60) << "but its centre is still drawn";
 }
+
+// An outline whose fill tests "always" shows its rim through a wall in front; one that tests
+// "less or equal" does not.
+TEST_F(WindowTest, AnAlwaysOutlineShowsThroughAWallAndAVisibleOneDoesNot) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -6});
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    RenderSettings::SetSkybox(nullptr);
+    RenderSettings::SetFog(false);
+    Primitive("Wall", PrimitiveType::Cube, {0, 0, 0}, {4, 4, 0.2f}, Color(1, 1, 1));
+    MeshRenderer* hidden = Primitive("Hidden", PrimitiveType::Cube, {0, 0, 2}, {1, 1, 1}, Color(1, 0, 0));
+    auto mask = std::make_shared<Material>("OutlineMask");
+    mask->SetName("OutlineMask (Instance)");
+    auto fill = std::make_shared<Material>("OutlineFill");
+    fill->SetName("OutlineFill (Instance)");
+    fill->SetColor("_OutlineColor", Color(0, 1, 0));
+    fill->SetFloat("_OutlineWidth", 30);
+    hidden->SetSharedMaterials({hidden->sharedMaterial(), mask, fill});
+
+    auto shoot = [&](float fillTest, PixelImage& img) {
+        mask->SetFloat("_ZTest", 8);
+        fill->SetFloat("_ZTest", fillTest);
+        auto shot = std::filesystem::temp_directory_path() / ("emberwood-outline-" + std::to_string(getpid()) + ".png");
+        DesktopHost host;
+        DesktopOptions o;
+        o.width = 640;
+        o.height = 360;
+        o.mute = true;
+        o.frames = 3;
+        o.screenshot = shot.string();
+        std::string error;
+        ASSERT_TRUE(host.Open(o, error)) << error;
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(host.Run(app, stop), 0);
+        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+    };
+    // Beside the hidden cube, where its inflated side face lies.
+    auto rim = [&](const PixelImage& img) {
+        Vector3 sp = Camera::main()->WorldToViewportPoint(Vector3(0.8f, 0, 2.0f));
+        return img.Pixel(static_cast<int>(sp.x * img.width), static_cast<int>((1 - sp.y) * img.height));
+    };
+    PixelImage img;
+    shoot(8, img);
+    const std::uint8_t* through = rim(img);
+    EXPECT_GT(through[1], 150) << "rim " << int(through[0]) << "," << int(through[1]) << "," << int(through[2]);
+    EXPECT_LT(through[0], 100);
+    // The unlit grey wall: no green where the body itself is masked, nor over a visible-only rim.
+    auto grey = [](const std::uint8_t* px) { return std::abs(px[1] - px[0]) < 25 && px[0] > 20; };
+    const std::uint8_t* centre = img.Pixel(img.width / 2, img.height / 2);
+    EXPECT_TRUE(grey(centre)) << "centre " << int(centre[0]) << "," << int(centre[1]) << "," << int(centre[2]);
+
+    shoot(4, img);
+    const std::uint8_t* behind = rim(img);
+    EXPECT_TRUE(grey(behind)) << "behind " << int(behind[0]) << "," << int(behind[1]) << "," << int(behind[2]);
+}

@@ -193,7 +193,10 @@ protected:
             GameObject* model = GameObject::Create("Model" + std::to_string(i), fireObject->transform());
             auto* m = model->AddComponent<CampfireModelScript>();
             m->fireEffect = GameObject::Create("Fire", model->transform())->AddComponent<engine::ParticleSystem>();
-            m->outline = model->AddComponent<Outline_mainOnly>();
+            GameObject* logs = GameObject::Create("Logs", model->transform());
+            logs->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Primitive(engine::PrimitiveType::Cone));
+            logs->AddComponent<engine::MeshRenderer>();
+            m->outline = logs->AddComponent<Outline_mainOnly>();
             model->SetActive(false);
             c.fire->campfireModel.emplace_back(m);
             c.models.push_back(m);

@@ -154,6 +154,7 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
         "FinishTransition",
         "JoyStick(true)",  // the head-up display back
         "ResetMaincam",
+        "SetActiveCamera(Main Camera)",  // culling follows the main camera again
         "JoyStick(true)",
         "OpenTutorial(WolfAttackTutorial)",
     };

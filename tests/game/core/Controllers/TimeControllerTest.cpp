@@ -33,6 +33,13 @@ struct CountingBoss : BossController {
     int bossEscapeCalls = 0;
 };
 
+struct CountingCulling : OptFrustumCullingManager {
+    void SetNightMode(bool night) override {
+        ++setNightModeCalls;
+        OptFrustumCullingManager::SetNightMode(night);
+    }
+    int setNightModeCalls = 0;
+};
 struct BusLog {
     std::vector<std::string> raised;
     std::vector<int> days;
@@ -82,7 +89,8 @@ protected:
         hub->BossController = boss;
         hub->_missingBoard = child("Posters")->AddComponent<MissingBoard>();
         hub->ratingManager = child("Rating")->AddComponent<RatingManager>();
-        hub->frustumCullingManager = hub->gameObject()->AddComponent<OptFrustumCullingManager>();
+        culling = hub->gameObject()->AddComponent<CountingCulling>();
+        hub->frustumCullingManager = culling;
         auto* map = child("Map")->AddComponent<MapManager>();
         map->campfire = GameObject::Create("Campfire", map->transform())->AddComponent<CampfireScript>();
         hub->_mapManager = map;
@@ -100,6 +108,7 @@ protected:
     TimeController* clock = nullptr;
     engine::Light* sun = nullptr;
     CountingBoss* boss = nullptr;
+    CountingCulling* culling = nullptr;
 };
 
 TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
@@ -118,8 +127,8 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
     EXPECT_EQ(hub->_missingBoard->activeInforCalls, 1);
     EXPECT_EQ(boss->bossEscapeCalls, 1);
     EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, 1);
-    EXPECT_FALSE(hub->frustumCullingManager->nightMode);
-    EXPECT_EQ(hub->frustumCullingManager->setNightModeCalls, 1);
+    EXPECT_FALSE(hub->frustumCullingManager->isNight);
+    EXPECT_EQ(culling->setNightModeCalls, 1);
     EXPECT_EQ(gm->PlayerProfile()->playerDay, 4);
 }
 
@@ -176,7 +185,7 @@ TEST_F(TimeControllerTest, EveningWarnsOnceAndNightBeginsAtNineteen) {
     EXPECT_EQ(TakeWarning(), "") << "once per evening";
     EXPECT_TRUE(clock->nightEventsStarted);
     EXPECT_TRUE(hub->Campfire()->allowFakeLight);
-    EXPECT_TRUE(hub->frustumCullingManager->nightMode);
+    EXPECT_TRUE(hub->frustumCullingManager->isNight);
     EXPECT_FALSE(clock->allowBossSpawn) << "no boss before day 3";
     EXPECT_EQ(log.raised.back(), "UpdateDayIcon night");
     Play(1.5);  // the 1 s blend has ended

@@ -1,0 +1,235 @@
+#include "tools/Optimize/OptFrustumCullingManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/GeometryUtility.h"
+
+namespace {
+constexpr float kDefaultCellSize = 50;
+constexpr float kCellLimit = 1e9f;  // keeps cell arithmetic far from int overflow
+
+int CellIndex(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(std::floor(v), -kCellLimit, kCellLimit));
+}
+}  // namespace
+
+OptFrustumCullingManager::OptFrustumCullingManager() {
+    _spatialGrid.reserve(512);
+    _activeCells.reserve(256);
+    _previousActiveCells.reserve(256);
+}
+
+OptFrustumCullingManager::Cell OptFrustumCullingManager::GetGridCell(const engine::Vector3& p) const {
+    return {CellIndex(p.x / gridCellSize), CellIndex(p.z / gridCellSize)};
+}
+
+int OptFrustumCullingManager::CellRadius() const {
+    // A night reach longer than the day's must not lose its outer ring of cells.
+    const float reach = std::max(cullDistance, isNight ? NightCullingDistance : 0.0f);
+    const float cells = std::ceil(reach / gridCellSize);
+    return std::isfinite(cells) ? static_cast<int>(std::clamp(cells, 0.0f, 1000.0f)) : 0;
+}
+
+void OptFrustumCullingManager::ApplyInForce() {
+    const float d = isNight ? NightCullingDistance : cullDistance;
+    _cullDistanceSqr = d * d;
+}
+
+bool OptFrustumCullingManager::SetVisible(CullingObject& obj, bool visible) {
+    bool changed = false;
+    for (const auto& ref : obj.renderers) {
+        engine::Renderer* r = ref.get();
+        if (r && r->enabled() != visible) {
+            r->SetEnabled(visible);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void OptFrustumCullingManager::Start() {
+    if (cullInterval < 1) {
+        engine::Debug::LogError("[FrustumCullingManager] cullInterval below 1; using 1.");
+        cullInterval = 1;
+    }
+    if (!(gridCellSize > 0) || !std::isfinite(gridCellSize)) {
+        engine::Debug::LogError("[FrustumCullingManager] gridCellSize must be above 0; using 50.");
+        gridCellSize = kDefaultCellSize;
+    }
+    if (!mainCamera) mainCamera = engine::Camera::main();
+    ApplyInForce();
+    for (const auto& ref : _objects) {
+        CullingObject* obj = ref.get();
+        if (obj && obj->root && obj->HasRenderer()) obj->CollectRenderers();
+    }
+    BuildGrid();
+    engine::Debug::LogFormat("[FrustumCullingManager] Built spatial grid with {0} cells for {1} objects",
+                             _spatialGrid.size(), _objects.size());
+    for (const auto& ref : _objects) {
+        CullingObject* obj = ref.get();
+        if (!obj) continue;
+        for (const auto& r : obj->renderers)
+            if (r && r->enabled()) r->SetEnabled(false);
+    }
+    engine::Debug::LogFormat("[FrustumCullingManager] Disabled all {0} objects at start.", _objects.size());
+}
+
+void OptFrustumCullingManager::BuildGrid() {
+    _spatialGrid.clear();
+    std::size_t cells = 256;
+    for (const auto& ref : _objects) {
+        CullingObject* obj = ref.get();
+        if (!obj || !obj->root) continue;
+        auto& list = _spatialGrid[GetGridCell(obj->root->position())];
+        if (list.empty()) list.reserve(8);
+        list.push_back(ref);
+    }
+    cells = std::max(cells, _spatialGrid.size());
+    // Both sets hold at most every cell of the grid: no pass grows them.
+    _activeCells.clear();
+    _previousActiveCells.clear();
+    _activeCells.reserve(cells);
+    _previousActiveCells.reserve(cells);
+}
+
+void OptFrustumCullingManager::LateUpdate() {
+    engine::Camera* camera = mainCamera.get();
+    if (!camera) return;
+    const int index = _frameIndex++;
+    if (cullInterval > 1 && index % cullInterval != 0) return;
+    lastPassSwitches = 0;
+
+    engine::GeometryUtility::CalculateFrustumPlanes(camera, _cameraPlanes);
+    const engine::Vector3 eye = camera->transform()->position();
+    const Cell centre = GetGridCell(eye);
+    std::swap(_activeCells, _previousActiveCells);
+    _activeCells.clear();
+
+    const int r = CellRadius();
+    for (int dx = -r; dx <= r; ++dx) {
+        for (int dz = -r; dz <= r; ++dz) {
+            const Cell cell{centre.x + dx, centre.z + dz};
+            auto it = _spatialGrid.find(cell);
+            if (it == _spatialGrid.end()) continue;
+            _activeCells.push_back(cell);
+            for (const auto& ref : it->second) {
+                CullingObject* obj = ref.get();
+                if (!obj) continue;
+                engine::Transform* root = obj->root.get();
+                if (!root || !root->gameObject()->activeInHierarchy()) continue;
+                const engine::Vector3 p = root->position();
+                const float fx = p.x - eye.x, fz = p.z - eye.z;
+                const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
+                                     engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+                lastPassSwitches += SetVisible(*obj, visible);
+            }
+        }
+    }
+
+    // The active cells are exactly the grid's cells inside the square, so a cell left the square
+    // when it lies outside it now.
+    for (const Cell& cell : _previousActiveCells) {
+        if (std::abs(cell.x - centre.x) <= r && std::abs(cell.z - centre.z) <= r) continue;
+        auto it = _spatialGrid.find(cell);
+        if (it == _spatialGrid.end()) continue;
+        for (const auto& ref : it->second)
+            if (CullingObject* obj = ref.get()) lastPassSwitches += SetVisible(*obj, false);
+    }
+}
+
+void OptFrustumCullingManager::SetNightMode(bool night) {
+    isNight = night;
+    ApplyInForce();
+    ForceRefreshVisibility();
+}
+
+void OptFrustumCullingManager::SetActiveCamera(engine::Camera* camera) {
+    if (!camera) {
+        engine::Debug::LogWarning("[FrustumCullingManager] SetActiveCamera(null) ignored.");
+        return;
+    }
+    mainCamera = camera;
+    ForceRefreshVisibility();
+}
+
+void OptFrustumCullingManager::SetCameraShop() { SetActiveCamera(camShop.get()); }
+
+void OptFrustumCullingManager::ResetMaincam() { SetActiveCamera(engine::Camera::main()); }
+
+void OptFrustumCullingManager::ForceRefreshVisibility() {
+    engine::Camera* camera = mainCamera.get();
+    if (!camera) return;
+    engine::GeometryUtility::CalculateFrustumPlanes(camera, _cameraPlanes);
+    const engine::Vector3 eye = camera->transform()->position();
+    for (const auto& ref : _objects) {
+        CullingObject* obj = ref.get();
+        if (!obj || !obj->root) continue;
+        const bool visible = engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds) &&
+                             (obj->root->position() - eye).sqrMagnitude() < _cullDistanceSqr;
+        SetVisible(*obj, visible);
+    }
+}
+
+void OptFrustumCullingManager::RegisterCullingObject(CullingObject* obj) {
+    if (!obj || !obj->root) {
+        engine::Debug::LogWarning("[FrustumCullingManager] Tried to register a null or invalid CullingObject.");
+        return;
+    }
+    for (const auto& ref : _objects)
+        if (ref.get() == obj) {
+            engine::Debug::LogWarning("[FrustumCullingManager] Object '" + obj->gameObject()->name() +
+                                      "' is already registered.");
+            return;
+        }
+    if (obj->HasRenderer()) obj->CollectRenderers();
+    _objects.emplace_back(obj);
+    const Cell cell = GetGridCell(obj->root->position());
+    _spatialGrid[cell].emplace_back(obj);
+    if (_activeCells.capacity() < _spatialGrid.size()) {
+        _activeCells.reserve(_spatialGrid.size());
+        _previousActiveCells.reserve(_spatialGrid.size());
+    }
+    engine::Debug::LogFormat("[FrustumCullingManager] Registered new CullingObject: {0} at cell ({1}, {2})",
+                             obj->gameObject()->name(), cell.x, cell.z);
+}
+
+void OptFrustumCullingManager::UnregisterCullingObject(CullingObject* obj) {
+    if (!obj) return;
+    auto it = std::find_if(_objects.begin(), _objects.end(), [obj](const auto& r) { return r.get() == obj; });
+    if (it == _objects.end()) return;
+    _objects.erase(it);
+    for (auto cell = _spatialGrid.begin(); cell != _spatialGrid.end(); ++cell) {
+        auto& list = cell->second;
+        auto found = std::find_if(list.begin(), list.end(), [obj](const auto& r) { return r.get() == obj; });
+        if (found == list.end()) continue;
+        list.erase(found);
+        if (list.empty()) _spatialGrid.erase(cell);
+        break;
+    }
+    engine::Debug::Log("[FrustumCullingManager] Unregistered CullingObject: " + obj->gameObject()->name());
+}
+
+void OptFrustumCullingManager::InitBound() {
+    for (const auto& ref : _objects) {
+        CullingObject* obj = ref.get();
+        if (obj && obj->root && obj->HasRenderer()) obj->CollectRenderers();
+    }
+    engine::Debug::LogFormat("[FrustumCullingManager] Init Bounds for {0} objects done!", _objects.size());
+}
+
+void OptFrustumCullingManager::RebuildSpatialGrid() {
+    BuildGrid();
+    engine::Debug::LogFormat("[FrustumCullingManager] Built spatial grid with {0} cells for {1} objects",
+                             _spatialGrid.size(), _objects.size());
+}
+
+void OptFrustumCullingManager::AddAllCullingObjects() {
+    _objects.clear();
+    for (CullingObject* obj : engine::FindObjectsOfType<CullingObject>(true)) _objects.emplace_back(obj);
+    engine::Debug::LogFormat("[FrustumCullingManager] Added {0} CullingObjects from scene.", _objects.size());
+}
