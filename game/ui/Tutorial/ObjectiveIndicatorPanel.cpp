@@ -12,6 +12,10 @@
 
 namespace {
 bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Moving a UI element rebuilds its canvas: a still camera moves nothing.
+void MoveTo(engine::Transform* t, const engine::Vector3& p) {
+    if (t->position() != p) t->SetPosition(p);
+}
 void SetShown(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->gameObject()->SetActive(on);
 }
@@ -45,7 +49,7 @@ void ObjectiveIndicatorPanel::Place(const engine::Camera& camera) {
             SetShown(indicator, false);
             arrowIsOn = true;
         }
-        if (campfireIcon) campfireIcon->transform()->SetPosition(screenPos);
+        if (campfireIcon) MoveTo(campfireIcon->transform(), screenPos);
         return;
     }
     if (arrowIsOn) {
@@ -69,14 +73,16 @@ void ObjectiveIndicatorPanel::Place(const engine::Camera& camera) {
     edgePos = calculateScreen + d * temp;
     engine::Transform* arrow = indicator ? indicator->transform() : nullptr;
     if (!arrow) return;
-    arrow->SetPosition(edgePos - d * kEdgeInset);
+    MoveTo(arrow, edgePos - d * kEdgeInset);
     angle = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg + 90;
-    arrow->SetRotation(engine::Quaternion::Euler(0, 0, angle));
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, 0, angle);
+    if (arrow->rotation() != turn) arrow->SetRotation(turn);
     const float planar = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     tempDir = planar > 0 ? engine::Vector2(d.x / planar, d.y / planar) : engine::Vector2(0, 0);
     if (campfireIcon) {
         const engine::Vector3 local = arrow->localPosition();
-        campfireIcon->transform()->SetLocalPosition(
-            {local.x - distanceBetweenIconAndIndicator * tempDir.x, local.y - distanceBetweenIconAndIndicator * tempDir.y, local.z});
+        const engine::Vector3 beside(local.x - distanceBetweenIconAndIndicator * tempDir.x,
+                                     local.y - distanceBetweenIconAndIndicator * tempDir.y, local.z);
+        if (campfireIcon->transform()->localPosition() != beside) campfireIcon->transform()->SetLocalPosition(beside);
     }
 }
