@@ -35,8 +35,9 @@
 #include "game/world/Map/EnvironmentManager.h"
 #include "game/world/Map/MapWallPlayerDetectorScript.h"
 #include "game/world/Map/MapWallScript.h"
-#include "tools/Optimize/CullingObject.h"
+#include "game/world/Tree/AutoRandomRotation.h"
 #include "game/world/Tree/TreeScript.h"
+#include "tools/Optimize/CullingObject.h"
 
 namespace content {
 
@@ -66,6 +67,7 @@ GameObject* BuildTree(TreeType type) {
     GameObject* go = GameObject::Create(ToString(type));
     go->SetTag("Tree");
     auto* tree = go->AddComponent<TreeScript>();
+    go->AddComponent<AutoRandomRotation>();
     tree->treeType = type;
     auto* stand = go->AddComponent<engine::BoxCollider>();
     stand->SetIsTrigger(true);
@@ -172,6 +174,8 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     fire->campfireFakeLight = fakeLight;
 
     GameObject* zone = GameObject::Create("CampfireZone", fireObject->transform());
+    // The wolf's scare and stun read this sphere; bolts pass it (it takes no damage).
+    zone->SetTag("Campfire");
     if (const int layer = engine::LayerMask::NameToLayer("Ignore Raycast"); layer >= 0) zone->SetLayer(layer);
     zone->transform()->SetLocalScale(Vector3(map.zoneScale, map.zoneScale, map.zoneScale));
     auto* sphere = zone->AddComponent<engine::SphereCollider>();
@@ -379,6 +383,8 @@ void BuildWorld(Tarnwick::GameController& hub, const MapData& map) {
     }
     // Food, fuel and trading goods come back when taken; the others do not.
     respawner->AttachItems();
+    // No arrangements are authored on this map, and the start-up shows none.
+    manager->itemSetSpawner = Child<ItemSetSpawner>(root->transform(), "ItemSetSpawner");
     hub._mapManager = manager;
 }
 

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "content/scenes/ContentScenes.h"
 #include "content/scenes/MapData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/Item.h"
@@ -20,7 +15,7 @@
 #include "packages/core/TickableManager/TickManager.h"
 #include "packages/remoteconfig/RemoteConfigManager.h"
 #include "packages/tracking/TrackingManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -31,33 +26,7 @@ using Tarnwick::GameController;
 using Tarnwick::GameManager;
 using Vantor::Ads::AdManager;
 
-class ContentScenesTest : public testsupport::EngineTest {
-protected:
-    ContentScenesTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~ContentScenesTest() override {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
-    static int ActiveScene() { return engine::SceneManager::GetActiveScene()->buildIndex(); }
-    // Steps until the game scene is active (or the limit).
-    bool RunToGameScene(double limit = 25) {
-        for (double t = 0; t < limit; t += 0.1) {
-            RunFor(0.1, 0.05f);
-            if (ActiveScene() == 1) return true;
-        }
-        return false;
-    }
-};
+class ContentScenesTest : public testsupport::GameSceneFixture {};
 
 template <class T>
 int Count() {
@@ -85,8 +54,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
     TrackingManager* tracking = TrackingManager::Instance();
     AppReviewManager* review = AppReviewManager::Instance();
     ASSERT_NE(review, nullptr);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(0.5, 0.05f);
+    ASSERT_TRUE(RunToGameScene(25, 0.5, 0.05f));
 
     // Survived, one each, set up once: what their Init made is still the same.
     EXPECT_EQ(GameManager::Instance(), gm);
@@ -110,11 +78,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
 }
 
 TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(0.5, 0.05f);
-    GameController* hub = GameController::Instance();
-    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(StartGame(25, 0.5, 0.05f));
     ASSERT_NE(hub->Campfire(), nullptr);
     EXPECT_EQ(hub->Campfire()->nextLevelExpRequirement,
               GameManager::Instance()->data.rawCampFireData.rawCampFires[0].FuelRequired) << "set up by the map start";
@@ -150,8 +114,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
 }
 
 TEST_F(ContentScenesTest, QuittingInTheGameSceneSavesTheProfile) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
+    ASSERT_TRUE(StartGame(25, 0));
     GameManager::Instance()->PlayerProfile()->Cup = 12;
     app.Quit();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Cup", -1), 12);

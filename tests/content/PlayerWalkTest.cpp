@@ -9,15 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/input/InputInjector.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
 #include "engine/services/NetworkReachability.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +29,7 @@
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/CharacterController/PlayerSight.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 #include "tests/support/AllocationCounter.h"
 
@@ -44,31 +38,9 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class PlayerWalkTest : public testsupport::EngineTest {
+class PlayerWalkTest : public testsupport::GameSceneFixture {
 protected:
-    PlayerWalkTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~PlayerWalkTest() override {
-        engine::InputInjector::ReleaseAll();
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
-    bool RunToGameScene(double limit = 25) {
-        for (double t = 0; t < limit; t += 0.1) {
-            RunFor(0.1, 0.05f);
-            if (engine::SceneManager::GetActiveScene()->buildIndex() == 1) return true;
-        }
-        return false;
-    }
+    ~PlayerWalkTest() override { engine::InputInjector::ReleaseAll(); }
     static Vector2 ScreenCentre(engine::RectTransform* rt) {
         std::array<Vector3, 4> c;
         rt->GetWorldCorners(c);
@@ -81,11 +53,7 @@ protected:
 };
 
 TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoStops) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(1.0);
-    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
-    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(StartGame());
     Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->isActiveAndEnabled());
@@ -144,10 +112,8 @@ TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
         FrozenWallClock() { engine::WallClock::SetFake(engine::WallClock::Now()); }
         ~FrozenWallClock() { engine::WallClock::ClearFake(); }
     } frozen;
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(10.0);
-    Tarnwick::pThirdPersonController* player = Tarnwick::GameController::Instance()->_pThirdPersonController.get();
+    ASSERT_TRUE(StartGame(25, 10.0));
+    Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->_playerSight.get(), nullptr);
     engine::Joystick* stick = nullptr;
@@ -199,9 +165,7 @@ TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
 }
 
 TEST_F(PlayerWalkTest, TheBuiltSurvivorAndRigHaveTheirLayersBodiesAndParts) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
+    ASSERT_TRUE(StartGame(25, 0));
     Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->gameObject()->layer(), Tarnwick::pThirdPersonController::kPlayerLayer);

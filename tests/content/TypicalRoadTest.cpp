@@ -2,28 +2,21 @@
 // nearest small tree, loot its logs and those near the camp, and feed the fire to its first level.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include "content/scenes/ContentScenes.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/SqlitePreferencesStore.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/Fuel.h"
@@ -34,7 +27,7 @@
 #include "game/world/Flashlight/PlayerLightController.h"
 #include "game/world/Map/MapWallScript.h"
 #include "game/world/Tree/TreeScript.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 using namespace engine;
 using Tarnwick::GameController;
@@ -45,28 +38,9 @@ namespace {
 constexpr float kDt = 1.0f / 30.0f;
 constexpr int kFinger = 5;
 
-class TypicalRoadTest : public testsupport::EngineTest {
+class TypicalRoadTest : public testsupport::GameSceneFixture {
 protected:
-    TypicalRoadTest() {
-        dataDir = Paths::DataDir() / ("road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Paths::SetDataDir(dataDir);
-        PlayerPrefs::SetStore(std::make_unique<SqlitePreferencesStore>(dataDir));
-        AnalyticsSdk::Reset();
-        AnalyticsSdk::settings().writeFile = true;
-        RemoteConfigSdk::Reset();
-        AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~TypicalRoadTest() override {
-        app.Shutdown();
-        PlayerPrefs::SetStore(nullptr);
-        AnalyticsSdk::Reset();
-        RemoteConfigSdk::Reset();
-        AdMediationSdk::Reset();
-        std::filesystem::remove_all(dataDir);
-    }
+    TypicalRoadTest() : GameSceneFixture(Store::Sqlite, true) {}
 
     // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
     void Step(int frames = 1, float dt = kDt) {
@@ -168,19 +142,14 @@ protected:
         return looted;
     }
 
-    std::filesystem::path dataDir;
     std::string step;
     int tutorialsClosed = 0;
 };
 
 TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     step = "scene 0 to 1";
-    app.LoadSceneNow(0);
-    for (double t = 0; t < 30 && SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.1) RunFor(0.1, 0.05f);
-    ASSERT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1) << "stopped at: " << step;
-    RunFor(1.0, kDt);
-    GameController* hub = Hub();
-    ASSERT_TRUE(hub && hub->_pThirdPersonController && UIMainManager::Instance()) << "stopped at: " << step;
+    ASSERT_TRUE(StartGame(30, 1.0, kDt)) << "stopped at: " << step;
+    ASSERT_TRUE(hub->_pThirdPersonController && UIMainManager::Instance()) << "stopped at: " << step;
     InGamePanel* hud = UIMainManager::Instance()->inGamePanel.get();
     CampfireScript* campfire = hub->Campfire();
     ASSERT_TRUE(hud && campfire) << "stopped at: " << step;
@@ -250,11 +219,12 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     RunFor(0.5, kDt);
     EXPECT_EQ(hud->txtRankCup->text(), "#975");
     RunFor(3.0, kDt);
-    if (MapWallScript* walls = campfire->mapWallScript.get()) {
-        for (const auto& r : walls->wallsToDisappear[1]) {
-            if (!r) continue;
-            EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
-        }
+    MapWallScript* walls = campfire->mapWallScript.get();
+    ASSERT_NE(walls, nullptr) << "stopped at: " << step;
+    ASSERT_FALSE(walls->wallsToDisappear[1].empty()) << "stopped at: " << step;
+    for (const auto& r : walls->wallsToDisappear[1]) {
+        if (!r) continue;
+        EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
     }
 
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "a tutorial left the game paused";
@@ -267,10 +237,11 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt("Rank"), 975);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerLeaderboardRank"), 975);
     EXPECT_EQ(PlayerPrefs::GetInt("LeaderboardCount"), 31);
-    std::string inventory = PlayerPrefs::GetString("P_I");
-    std::erase_if(inventory, [](unsigned char c) { return std::isspace(c); });
-    EXPECT_NE(inventory.find("\"Inventory\":["), std::string::npos) << inventory;
-    EXPECT_EQ(inventory.find("\"itemID\":22,"), std::string::npos) << inventory;  // no Log left
+    const nlohmann::json inventory = nlohmann::json::parse(PlayerPrefs::GetString("P_I"), nullptr, false);
+    ASSERT_TRUE(inventory.is_object() && inventory.contains("Inventory") && inventory["Inventory"].is_array())
+        << inventory.dump();
+    for (const auto& entry : inventory["Inventory"])  // no Log left
+        EXPECT_NE(entry.value("itemID", -1), static_cast<int>(GlobalItemID::Log)) << entry.dump();
     std::ifstream events(dataDir / "analytics.jsonl");
     std::string line;
     int levelLines = 0;

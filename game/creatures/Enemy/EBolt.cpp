@@ -45,8 +45,11 @@ void EBolt::OnTriggerEnter(engine::Collider* other) {
         StopAllCoroutines();
         ReturnToPool();
     } else if (go->CompareTag("Campfire")) {
-        if (auto* receiver = go->GetComponent<CampFireTakeDamge>()) receiver->TakeDamage(CPDamage);
-        ReturnToPool();
+        // Only the fire's hit receiver stops a bolt; its zone lets bolts through to the camp.
+        if (auto* receiver = go->GetComponent<CampFireTakeDamge>()) {
+            receiver->TakeDamage(CPDamage);
+            ReturnToPool();
+        }
     } else if (go->CompareTag("Ground")) {
         if (col) col->SetEnabled(false);
         if (rb) {

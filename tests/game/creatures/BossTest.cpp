@@ -267,6 +267,16 @@ TEST_F(BossTest, TheBurningFireStunsTheWolfOnceAndHoldsItOffUntilItLeaves) {
     EXPECT_TRUE(wolf->scare);
     EXPECT_TRUE(wolf->states().IsCurrent<BossStunState>());
     EXPECT_TRUE(wolf->IsStunned);
+    // Leaving the fire's small hit box well inside the zone is no leaving of the fire.
+    fire->campfireZone = zoneObject;
+    auto* hitObject = GameObject::Create("FireHit", fire->transform());
+    hitObject->SetTag("Campfire");
+    auto* hitBox = hitObject->AddComponent<engine::BoxCollider>();
+    hitBox->SetIsTrigger(true);
+    wolf->OnTriggerExit(hitBox);
+    EXPECT_TRUE(wolf->inSideCF);
+    wolf->OnTriggerExit(zone);
+    EXPECT_FALSE(wolf->inSideCF);
     RunFor(2.1);
     EXPECT_EQ(wolf->currentState, EnemyState::Escape);
     wolf->OnTriggerStay(zone);

@@ -228,6 +228,20 @@ TEST_F(WeatherEffectControllerTest, ABoltAimedAtThePlayerStandsOnTheGroundsOrigi
     EXPECT_FALSE(thunder->lightningHitbox->enabled()) << "open for 0.2 s";
 }
 
+TEST_F(WeatherEffectControllerTest, ALongFrameDoesNotCarryTheBoltOverTheBoxUnseen) {
+    thunder->strikePlayerPercent = 100;
+    bolts->main.startSpeed = 60;  // 12 m a frame at dt 0.2: from 20 up past the 4 m box between two frames
+    player->transform()->SetPosition(Vector3(10, 0, 10));
+    Step();
+    thunder->ActivateLightning();
+    bool opened = false;
+    for (int i = 0; i < 10 && !opened; ++i) {
+        Step(1, 0.2f);
+        opened = thunder->lightningHitbox->enabled();
+    }
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(WeatherEffectControllerTest, ABoltFarFromThePlayerOpensItsBoxWithoutHurting) {
     thunder->strikePlayerPercent = 0;
     player->transform()->SetPosition(Vector3(0, 0, 0));

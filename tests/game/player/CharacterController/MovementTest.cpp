@@ -219,7 +219,9 @@ TEST_F(ControllerTest, TheAlternateMoverGlidesAtExactlyMoveSpeedAndNeverFalls) {
     EXPECT_FLOAT_EQ(go->transform()->position().y, 3.0f) << "no gravity";
     // Without its input holder it moves nothing and does not fail.
     alt->_input = nullptr;
+    const Vector3 stopped = go->transform()->position();
     Step(5);
+    EXPECT_EQ(go->transform()->position(), stopped);
 }
 
 }  // namespace
