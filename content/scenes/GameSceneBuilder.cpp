@@ -7,6 +7,7 @@
 #include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
+#include "content/scenes/LightsAndChestsBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
@@ -127,6 +128,7 @@ void BuildGameScene(engine::Scene&) {
     BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
+    BuildLightsAndChests(*hub, *map);
     if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {
         if (auto* player = hub->_pThirdPersonController.get()) culling->camShop = player->_shopCamera;
         culling->AddAllCullingObjects();

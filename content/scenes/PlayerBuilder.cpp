@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Debug.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/MovementInputs.h"
@@ -143,7 +144,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
         if (GameManager::isFL(id)) {
             auto* light = HandModel<Flashlight>(right->transform(), std::string(e.name), PrimitiveType::Cylinder,
                                                 Vector3(0.1f, 0.3f, 0.1f), Color(0.9f, 0.85f, 0.3f));
-            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->flashLightID = *f;
+            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->_flashLightID = *f;
             m = light;
         } else {
             m = HandModel<OtherItem>(right->transform(), std::string(e.name), PrimitiveType::Cube, Vector3(0.2f, 0.2f, 0.2f),
@@ -364,6 +365,7 @@ void BuildCameraRig(Tarnwick::GameController& hub) {
     cam->SetTag("MainCamera");
     auto* mainCamera = cam->AddComponent<engine::Camera>();
     mainCamera->SetFieldOfView(60);
+    cam->AddComponent<engine::AudioListener>();  // spatial sources are heard from here
     cam->transform()->SetLocalPosition(Vector3(0, 0, -8));
 
     controller->MainCamera_ = mainCamera;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/TimelineAsset.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -133,25 +132,7 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
     thunder->lightning = lightning;
 
     auto* audio = bolt->AddComponent<EntityAudio>();
-    auto* source = GameObject::Create("LightningAudio", bolt->transform())->AddComponent<engine::AudioSource>();
-    audio->attackAudioSource = source;
-    // The sound bank's synthesised clip; a rumble of our own when the bank has none.
-    std::shared_ptr<engine::AudioClip> clip;
-    GameObject* managerObject = GameObject::Find("AudioManager");
-    if (auto* manager = managerObject ? managerObject->GetComponent<Tarnwick::AudioManager>() : nullptr) {
-        if (auto it = manager->_audioClips.find(Tarnwick::SoundType::thunderStrike); it != manager->_audioClips.end())
-            clip = it->second;
-        // Under the sound switch, like every other effect.
-        if (manager->_audioMixer)
-            if (auto groups = manager->_audioMixer->FindMatchingGroups("Sound"); !groups.empty())
-                source->SetOutputAudioMixerGroup(groups.front());
-    }
-    if (!clip) {
-        engine::SoundRecipe crack = engine::SoundRecipe::NoiseBurst(1.4f, 900);
-        crack.layers.push_back({engine::Waveform::Noise, 120, 40, 0.9f, 0.05f, 1.6f, 0.01f, 0.4f, 0.5f, 1.0f, 7});
-        clip = engine::AudioClip::Synthesize("thunderStrike", crack);
-    }
-    audio->_audioClips[Tarnwick::SoundType::thunderStrike] = clip;
+    audio->attackAudioSource = AddEntitySound(*audio, bolt->transform(), "LightningAudio", Tarnwick::SoundType::thunderStrike);
     audio->attackAudio = {Tarnwick::SoundType::thunderStrike};
     thunder->lightningAudio = audio;
     weather.thunder = thunder;

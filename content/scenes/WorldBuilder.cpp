@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -135,6 +136,9 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     auto* fire = fireObject->AddComponent<CampfireScript>();
     manager.campfire = fire;
     fire->entityAudio = fireObject->AddComponent<EntityAudio>();
+    fire->entityAudio->takeDamageAudioSource =
+        AddEntitySound(*fire->entityAudio, fireObject->transform(), "FireAudio", Tarnwick::SoundType::addWood);
+    fire->entityAudio->takeDamageAudio = {Tarnwick::SoundType::addWood};
 
     for (int i = 0; i < 6; ++i) {
         const float s = 1.0f + 0.16f * static_cast<float>(i);

@@ -159,6 +159,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         else
             lights_.push_back(li);
     }
+    // Then the nearest to the camera, so that a ring of torches cannot push out the lights that
+    // matter on screen (the flashlight's beam, the player's glow).
+    auto firstLocal = std::find_if(lights_.begin(), lights_.end(),
+                                   [](const LightItem& l) { return l.type != LightItem::Directional; });
+    std::stable_sort(firstLocal, lights_.end(), [&](const LightItem& a, const LightItem& b) {
+        return (a.position - f.cameraPosition).sqrMagnitude() < (b.position - f.cameraPosition).sqrMagnitude();
+    });
 
     for (Renderer* r : RenderRegistry::renderers()) {
         if (!r || !r->isActiveAndEnabled()) continue;

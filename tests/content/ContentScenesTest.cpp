@@ -109,7 +109,7 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
         }
         EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
     }
-    EXPECT_EQ(unlisted, 2);
+    EXPECT_EQ(unlisted, 3) << "the starter gun and its rounds, and the flashlight by the camp, do not come back";
     EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->TreeCount()));
 }
 
@@ -139,11 +139,16 @@ TEST(MapDataTest, BadPlacementsNameTheirEntry) {
         head + chunks + R"("zoneScale":0,"items":[]})",
         head + chunks + R"("items":[{"id":"None","x":1,"z":1}]})",
         R"({"campfire":{"x":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},)" + chunks + R"("items":[]})",
+        head + chunks + R"("items":[],"chests":[{"group":7,"type":"Common","x":1,"z":1,"minForce":1,"maxForce":2}]})",
+        head + chunks + R"("items":[],"chests":[{"group":0,"type":"Gold","x":1,"z":1,"minForce":1,"maxForce":2}]})",
+        head + chunks + R"("items":[],"chests":[{"group":0,"type":"Good","x":1,"z":1,"minForce":3,"maxForce":2}]})",
     };
     const Case cases[] = {
         {strings[0].c_str(), "chunks[0].trees[0].type"}, {strings[1].c_str(), "chunks[0].bushes[0].food"},
         {strings[2].c_str(), "chunks: one per campfire level"}, {strings[3].c_str(), "walls[0].level"},
         {strings[4].c_str(), "zoneScale"}, {strings[5].c_str(), "items[0].id"}, {strings[6].c_str(), "campfire"},
+        {strings[7].c_str(), "chests[0].group"}, {strings[8].c_str(), "chests[0].type"},
+        {strings[9].c_str(), "chests[0]: minForce above maxForce"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
@@ -55,6 +56,9 @@ TEST_F(CultistNightTest, SpearsAndBoltsTakeTheirKindsFuel) {
     EXPECT_EQ(FirstBlow(20), 3);
     spear->gameObject()->SetActive(false);
 
+    // Its stop by the fire is drawn at random; this draw puts it on the bow's side of the fire,
+    // so that the bow shoots from outside the zone whatever the scene drew before.
+    engine::Random::InitState(1);
     Enemy* bow = Send(EnemyID::Crossbow_Cultist, Vector3(0, 0, -26));
     ASSERT_NE(bow, nullptr);
     EXPECT_EQ(FirstBlow(20), 2);

@@ -167,7 +167,7 @@ void PlayerSkin::ActiveOther(GlobalItemID id) {
                     if (Flashlight* light = dynamic_cast<Flashlight*>(m)) {
                         player->_flashlight = light;
                         if (lights) {
-                            lights->EquipFlashlight(light->flashLightID);
+                            lights->EquipFlashlight(light->GetFlashLightID());
                             lights->SetInfo();
                         }
                     }

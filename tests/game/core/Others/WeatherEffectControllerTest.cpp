@@ -22,6 +22,16 @@ using engine::Vector3;
 using Hollowmere::ThunderStrikeScript;
 using Hollowmere::WeatherEffectController;
 
+// Counts the strikes' sounds.
+class CountingAudio : public EntityAudio {
+public:
+    void PlayAttackAudio() override {
+        ++attackPlays;
+        EntityAudio::PlayAttackAudio();
+    }
+    int attackPlays = 0;
+};
+
 class WeatherEffectControllerTest : public eventstest::EventsTest {
 protected:
     WeatherEffectControllerTest() {
@@ -77,7 +87,7 @@ protected:
         bolts->shape.angle = 0;
         bolts->shape.radius = 0.1f;
         thunder->lightning = bolts;
-        sound = bolt->AddComponent<EntityAudio>();
+        sound = bolt->AddComponent<CountingAudio>();
         thunder->lightningAudio = sound;
         weather->thunder = thunder;
 
@@ -95,7 +105,7 @@ protected:
     WeatherEffectController* weather = nullptr;
     ThunderStrikeScript* thunder = nullptr;
     engine::ParticleSystem* bolts = nullptr;
-    EntityAudio* sound = nullptr;
+    CountingAudio* sound = nullptr;
 };
 
 TEST_F(WeatherEffectControllerTest, RainPlaysOnTheCameraWithTheWarningAndTheSoundUntilItEnds) {
