@@ -133,7 +133,7 @@ int RunGame(const Options& o) {
     // What the game wrote while quitting goes to disk before the objects go.
     PlayerPrefs::Save();
     app.Shutdown();
-    bool saved = PlayerPrefs::Save();
+    bool saved = PlayerPrefs::SaveDurably();
     PlayerPrefs::SetStore(nullptr);
     if (o.headless) EngineLog::Infof("ran {} frames ({:.2f} s), ending in scene {}", frames, unscaled, lastScene);
     return saved ? 0 : 1;

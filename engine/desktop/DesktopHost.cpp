@@ -24,6 +24,8 @@
 #include "engine/render/Screen.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -189,6 +191,7 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     app.SetFocused(false);
                     app.SetPaused(true);
+                    PlayerPrefs::SaveDurably();  // what pausing saved survives a power loss
                     SDL_SetRelativeMouseMode(SDL_FALSE);  // release the mouse on pause
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -198,6 +201,7 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimized_ = true;
                     app.SetPaused(true);
+                    PlayerPrefs::SaveDurably();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
@@ -235,6 +239,10 @@ void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
         line();
         ImGui::Text("time scale %.2f  frame %lld", Time::timeScale(), static_cast<long long>(Time::frameCount()));
         line();
+        if (const UiSystem* ui = UiSystem::Find()) {
+            ImGui::Text("canvases laid out %d", ui->canvasesLaidOut());
+            line();
+        }
         debugLinesWidth_ = widest + 2 * ImGui::GetStyle().WindowPadding.x;
         debugPanelWidth_ = ImGui::GetWindowWidth();
         ImGui::Separator();

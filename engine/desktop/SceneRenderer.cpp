@@ -174,7 +174,7 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         if (!visible) continue;
         ++drawn_;
         Transform* t = r->transform();
-        if (auto* shadow = dynamic_cast<BlobShadow*>(r)) {
+        if (auto* shadow = ComponentCast<BlobShadow>(r)) {
             Color c = shadow->color();
             c.a *= shadow->opacity();
             // The object's scale shrinks the blob too (a jump scales it to nothing).
@@ -184,17 +184,17 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
             Vector3 p = t->position();
             p.y += shadow->groundOffset();
             quads_.push_back({p, d, c, true, true});
-        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        } else if (auto* line = ComponentCast<LineRenderer>(r)) {
             const auto& ps = line->positions();
             for (std::size_t i = 1; i < ps.size(); ++i) {
                 Vector3 a = line->useWorldSpace() ? ps[i - 1] : t->TransformPoint(ps[i - 1]);
                 Vector3 b = line->useWorldSpace() ? ps[i] : t->TransformPoint(ps[i]);
                 lines_.push_back({a, b, line->startColor()});
             }
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+        } else if (auto* trail = ComponentCast<TrailRenderer>(r)) {
             for (int i = 1; i < trail->positionCount(); ++i)
                 lines_.push_back({trail->GetPosition(i - 1), trail->GetPosition(i), trail->startColor()});
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(r)) {
             Vector2 s = sprite->size();
             auto mat = sprite->sharedMaterial();
             if (mat && mat->HasProperty(ArcId())) {
@@ -211,13 +211,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
                 continue;
             }
             quads_.push_back({t->position(), std::max(s.x, s.y), sprite->color(), false, false});
-        } else if (auto* text = dynamic_cast<TextMesh*>(r)) {
+        } else if (auto* text = ComponentCast<TextMesh>(r)) {
             Vector3 sp = cam->WorldToScreenPoint(t->position());
             if (sp.z > 0) {
                 float size = (text->fontSize() > 0 ? static_cast<float>(text->fontSize()) : 16.0f) * text->characterSize();
                 texts_.push_back({Vector2(sp.x, static_cast<float>(sh) - sp.y), text->text(), text->color(), size});
             }
-        } else if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        } else if (auto* mr = ComponentCast<MeshRenderer>(r)) {
             auto* filter = mr->GetComponent<MeshFilter>();
             if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) continue;
             DrawItem d;

@@ -176,9 +176,9 @@ void UiRenderer::Draw(int sw, int sh, const std::vector<WorldText>& worldTexts) 
         if (clipped)
             dl->PushClipRect(ImVec2(clip.xMin(), static_cast<float>(sh) - clip.yMax()),
                              ImVec2(clip.xMax(), static_cast<float>(sh) - clip.yMin()), true);
-        if (auto* text = dynamic_cast<Text*>(g)) {
+        if (auto* text = ComponentCast<Text>(g)) {
             DrawText(dl, *text, q, item.alpha);
-        } else if (auto* img = dynamic_cast<Image*>(g)) {
+        } else if (auto* img = ComponentCast<Image>(g)) {
             DrawImage(dl, *img, q, ToImColor(tints_.DrawColor(img->sprite(), img->color()), item.alpha));
             if (!img->sprite().empty()) DrawCaption(dl, tints_.CaptionOf(img->sprite()), q, item.alpha);
         } else {
