@@ -258,6 +258,11 @@ void BuildWalls(CampfireScript& fire, Transform* root, const MapData& map) {
                 material->SetColor("_Color", Color(0.52f, 0.5f, 0.56f, 1));
                 renderer->SetSharedMaterial(std::move(material));
                 wall->AddComponent<engine::BoxCollider>();
+                // Carves the mesh until the wall fades out, or the bots would walk through it.
+                auto* carve = wall->AddComponent<engine::NavMeshObstacle>();
+                carve->SetShape(engine::NavMeshObstacle::Shape::Box);
+                carve->SetSize(Vector3(1, 1, 1));
+                carve->SetCarving(true);
                 list.emplace_back(renderer);
                 // In front of the wall, on the camp's side; it goes with its wall.
                 GameObject* detector = GameObject::Create("WallDetector", wall->transform());

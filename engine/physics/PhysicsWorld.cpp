@@ -13,13 +13,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld(Application& app) : app_(app), impl_(std::make_unique<detail::WorldImpl>()) {
+PhysicsWorld::PhysicsWorld(Application& app) : app_(app) {
+    detail::UseBulletBlockLists();  // before the first Bullet object
+    impl_ = std::make_unique<detail::WorldImpl>();
     physicsHook_ = app_.AddHook(Phase::Physics, [this] { Simulate(Time::fixedDeltaTime()); });
     contactsHook_ = app_.AddHook(Phase::PostPhysics, [this] { DispatchContacts(); });
 }
