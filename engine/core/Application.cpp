@@ -228,7 +228,7 @@ void Application::Step(float dt) {
     if (dt < 0) dt = 0;
     ++frame_;
     unscaledDeltaTime_ = dt;
-    deltaTime_ = dt * timeScale_;
+    deltaTime_ = held_ ? 0.0f : dt * timeScale_;
     unscaledTime_ += dt;
     time_ += deltaTime_;
 

@@ -77,6 +77,11 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
     void SetFocused(bool focused);
+    // While held, frames pass no scaled time (the clock, scaled routines, tweens and fixed steps
+    // stand still) and the time scale stays as the game set it; unscaled time, the main-thread
+    // queue and real-time routines go on. A full-screen advertisement holds the game.
+    void SetHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
     // Sends OnApplicationQuit and asks the loop to end.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -185,6 +190,7 @@ private:
     bool inFixed_ = false;
 
     bool paused_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     std::string exitMessage_;

@@ -15,12 +15,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -245,9 +247,44 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         return (a.model.GetPosition() - f.cameraPosition).sqrMagnitude() > (b.model.GetPosition() - f.cameraPosition).sqrMagnitude();
     });
 
+    // World-space canvases after the other see-through things, in their own drawing order (a
+    // bar's fill over its back), hidden by what stands in front of them.
+    worldUi_.clear();
+    if (const UiSystem* ui = UiSystem::Current()) CollectWorldCanvases(ui->drawList(), *cam, sh, tints_, worldUi_, texts_);
+    if (!worldUi_.empty() && !quadMesh_) quadMesh_ = Upload(Mesh::Primitive(PrimitiveType::Quad));
+    for (const WorldUiQuad& q : worldUi_) {
+        DrawItem d;
+        d.mesh = quadMesh_;
+        // The unit quad's x and y become the rect's sides, its centre the rect's.
+        const Vector3 x = q.corners[3] - q.corners[0], y = q.corners[1] - q.corners[0];
+        const Vector3 z = Vector3::Cross(x, y).normalized();
+        const Vector3 c = (q.corners[0] + q.corners[2]) * 0.5f;
+        d.model = Matrix4x4::identity();
+        d.model.SetColumn(0, Vector4(x.x, x.y, x.z, 0));
+        d.model.SetColumn(1, Vector4(y.x, y.y, y.z, 0));
+        d.model.SetColumn(2, Vector4(z.x, z.y, z.z, 0));
+        d.model.SetColumn(3, Vector4(c.x, c.y, c.z, 1));
+        d.color = q.color;
+        d.unlit = true;
+        transparent_.push_back(d);
+    }
+
     for (ParticleSystem* ps : RenderRegistry::particleSystems()) {
         if (!ps || !ps->isActiveAndEnabled()) continue;
         bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        const auto* look = ps->GetComponent<ParticleSystemRenderer>();
+        if (look && look->renderMode() == ParticleSystemRenderMode::Stretch) {
+            // A streak trailing behind the particle along its velocity.
+            for (const Particle& p : ps->particles()) {
+                const Vector3 at = local ? ps->transform()->TransformPoint(p.position) : p.position;
+                Vector3 v = local ? ps->transform()->TransformDirection(p.velocity) : p.velocity;
+                const float speed = v.magnitude();
+                if (speed < 1e-4f) continue;
+                const float length = look->lengthScale() * p.size + look->velocityScale() * speed;
+                lines_.push_back({at - v * (length / speed), at, p.color});
+            }
+            continue;
+        }
         for (const Particle& p : ps->particles())
             quads_.push_back({local ? ps->transform()->TransformPoint(p.position) : p.position, p.size, p.color, false, true});
     }

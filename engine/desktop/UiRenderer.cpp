@@ -169,6 +169,8 @@ void UiRenderer::Draw(int sw, int sh, const std::vector<WorldText>& worldTexts) 
     for (const UiDrawItem& item : ui->drawList()) {
         Graphic* g = item.graphic.get();
         if (!g || !g->isActiveAndEnabled() || item.alpha <= 0.001f) continue;
+        // World-space canvases are drawn by the 3D pass, with depth.
+        if (const Canvas* c = item.canvas.get(); c && c->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
         std::array<ImVec2, 4> q;
         if (!ScreenQuad(g->rectTransform(), item.canvas.get(), sh, q)) continue;
         Rect clip;

@@ -38,6 +38,10 @@ public:
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { SetDrawValue(overrideSorting_, on); }
 
+    // A world-space root canvas that the renderer turns to face the camera (a bar over a head).
+    bool facesCamera() const { return facesCamera_; }
+    void SetFacesCamera(bool on) { facesCamera_ = on; }
+
     // The root canvas's scale (from its CanvasScaler, else the value set here).
     float scaleFactor() const;
     void SetScaleFactor(float s) { scaleFactor_ = s > 0.0f ? s : 1.0f; }
@@ -64,6 +68,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    bool facesCamera_ = false;
     bool layoutDirty_ = true;  // something in its tree changed since it was last laid out
 };
 

@@ -75,6 +75,8 @@ protected:
         engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
         // Nobody is there to close the tutorials.
         PanelRegistry::SetAutoClose(true);
+        // The game stands still while an advertisement shows: short ones keep the run short.
+        engine::AdMediationSdk::settings().showSeconds = 0.25;
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
     }
