@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/BotTemplate.h"
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
@@ -29,6 +30,7 @@
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Item/Item.h"
 #include "game/core/Managers/AudioManager.h"
+#include "game/core/Managers/GameManager.h"
 #include "game/player/Skin/PlayerSkin.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/FastPool/FastPoolManager.h"
@@ -125,6 +127,7 @@ void BuildGameScene(engine::Scene&) {
     BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    if (auto* gm = Tarnwick::GameManager::Instance()) AuthorBotTemplate(gm->objectPool);
     BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);

@@ -22,7 +22,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controllers/GameController.h"
@@ -47,6 +49,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Transform;
+using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kGroundLayer = 3;
@@ -214,20 +217,41 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     obstacle->SetEnabled(false);
     fire->obstacle = obstacle;
 
-    // The bar above the fire; faded in while the player is in the zone.
+    // The bar above the fire, on a world-space canvas turned to the camera (a canvas unit is a
+    // centimetre); faded in while the player is in the zone.
     GameObject* barObject = GameObject::Create("CampfireProgressBar", fireObject->transform());
+    Stretch(barObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 90});
     barObject->transform()->SetLocalPosition(Vector3(0, 3.4f, 0));
+    barObject->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    auto* barCanvas = barObject->AddComponent<engine::Canvas>();
+    barCanvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    barCanvas->SetFacesCamera(true);
     auto* bar = barObject->AddComponent<CampfireProgressBar>();
     bar->currentCanvas = barObject->AddComponent<engine::CanvasGroup>();
     bar->currentCanvas->SetAlpha(0);
-    bar->campfireCurrentLevel_Text = Child<engine::Text>(barObject->transform(), "CampfireCurrentLevel_Text");
-    bar->campfireCurrentExp_Text = Child<engine::Text>(barObject->transform(), "CampfireCurrentExp_Text");
-    bar->campfireRequiredExpForNextLevel_Text = Child<engine::Text>(barObject->transform(), "CampfireNextLevelRequiredExp_Text");
+    auto barText = [&](const char* name, Vector2 pos, Vector2 size, int fontSize) {
+        auto* text = Child<engine::Text>(barObject->transform(), name);
+        Stretch(text->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, size, pos);
+        text->SetFontSize(fontSize);
+        text->SetColor(Color::white());
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
+        return text;
+    };
+    bar->campfireCurrentLevel_Text = barText("CampfireCurrentLevel_Text", {0, 26}, {200, 36}, 28);
     GameObject* bg = GameObject::Create("CampfireProgressBarBG", barObject->transform());
+    Stretch(bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 34}, {0, -16});
+    bg->AddComponent<engine::Image>()->SetColor(Color(0.08f, 0.06f, 0.05f, 0.85f));
     auto* fill = Child<engine::Image>(bg->transform(), "CampfireProgressBar");
+    Stretch(fill->gameObject(), {0, 0}, {1, 1}, {-6, -6});
+    fill->SetColor(Color(1.0f, 0.55f, 0.12f));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
+    // "fuel / needed" over the fill.
+    bar->campfireCurrentExp_Text = barText("CampfireCurrentExp_Text", {-34, -16}, {60, 30}, 22);
+    barText("Slash", {0, -16}, {20, 30}, 22)->SetText("/");
+    bar->campfireRequiredExpForNextLevel_Text = barText("CampfireNextLevelRequiredExp_Text", {34, -16}, {60, 30}, 22);
     bar->campfireProgressBar = fill;
     fire->progressBar = bar;
     (void)hub;
@@ -258,6 +282,11 @@ void BuildWalls(CampfireScript& fire, Transform* root, const MapData& map) {
                 material->SetColor("_Color", Color(0.52f, 0.5f, 0.56f, 1));
                 renderer->SetSharedMaterial(std::move(material));
                 wall->AddComponent<engine::BoxCollider>();
+                // Carves the mesh until the wall fades out, or the bots would walk through it.
+                auto* carve = wall->AddComponent<engine::NavMeshObstacle>();
+                carve->SetShape(engine::NavMeshObstacle::Shape::Box);
+                carve->SetSize(Vector3(1, 1, 1));
+                carve->SetCarving(true);
                 list.emplace_back(renderer);
                 // In front of the wall, on the camp's side; it goes with its wall.
                 GameObject* detector = GameObject::Create("WallDetector", wall->transform());

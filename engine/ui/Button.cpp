@@ -28,7 +28,7 @@ bool Button::Tap() {
     for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
         GameObject* go = t->gameObject();
         for (const auto& c : go->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(c.get())) {
+            if (c->isActiveAndEnabled() && ComponentCast<IPointerClickHandler>(c.get())) {
                 if (go != gameObject()) return false;
                 onClick.Invoke();
                 return true;

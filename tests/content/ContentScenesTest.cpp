@@ -6,6 +6,7 @@
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/core/Item/Item.h"
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
@@ -96,10 +97,11 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
     // The map's items, and the starter revolver with its rounds by the camp (outside the respawner);
-    // the weapon models in the player's hands are items too.
+    // the weapon models in the player's and the bots' hands are items too.
     std::vector<Item*> placed;
     for (Item* item : engine::FindObjectsOfType<Item>())
-        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true)) placed.push_back(item);
+        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true) && !item->GetComponentInParent<PlayerAI>(true))
+            placed.push_back(item);
     EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(map->items.size()) + 2);
     int unlisted = 0;
     for (Item* item : placed) {

@@ -8,9 +8,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/creatures/Bot/AISpawnManager.h"
 #include "game/creatures/Enemy/CultistPackManager.h"
 #include "game/creatures/Enemy/Enemy.h"
 #include "game/creatures/Enemy/States/CampfireStates.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Elements/PlayerElements.h"
 #include "game/world/Campfire/CampfireScript.h"
@@ -27,8 +29,12 @@ protected:
         ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
         fire = hub->Campfire();
         ASSERT_TRUE(fire && hub->_cultistPackManager);
-        // Working bots would feed the fire the cultists take.
-        if (hub->_spawnManager) hub->_spawnManager->gameObject()->SetActive(false);
+        // Working bots would feed the fire the cultists take: no more come, and those out go.
+        if (AISpawnManager* spawner = hub->_spawnManager.get()) {
+            spawner->gameObject()->SetActive(false);
+            for (const auto& ai : spawner->activeAIs)
+                if (ai) ai->gameObject()->SetActive(false);
+        }
     }
     // One pack cultist of `id` sent to the fire from `at`, with the fire's burn held.
     Enemy* Send(EnemyID id, const Vector3& at) {

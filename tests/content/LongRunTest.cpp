@@ -72,6 +72,8 @@ class LongRunTest : public testsupport::GameSceneFixture, public ::testing::With
 protected:
     LongRunTest() {
         engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
+        // The game stands still while an advertisement shows: short ones keep the run short.
+        engine::AdMediationSdk::settings().showSeconds = 0.25;
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
     }

@@ -1,5 +1,6 @@
 // A player's first road, driven only through input: from a fresh save into the forest, chop the
-// nearest small tree, loot its logs and those near the camp, and feed the fire to its first level.
+// nearest small tree, loot its logs and those near the camp (more trees if the bots took some),
+// and feed the fire to its first level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +123,40 @@ protected:
         return looted;
     }
 
+    // Walks to the nearest small tree no bot has chosen, swings until it falls and loots the logs
+    // it drops; returns how many came into the bag (a bot may take some first).
+    int ChopAndLootNearestTree() {
+        TreeScript* tree = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (TreeScript* t : FindObjectsOfType<TreeScript>()) {
+            if (!TreeScript::IsSmallTree(t->treeType) || t->IsSelected() || t->UnValiable()) continue;
+            const float d = FlatDistance(t->transform()->position(), Player()->position());
+            if (d < best) {
+                best = d;
+                tree = t;
+            }
+        }
+        if (!tree) return 0;
+        const Vector3 at = tree->transform()->position();
+        if (!WalkTo(at, 1.6f)) return 0;
+        for (int swing = 0; swing < 40 && !tree->UnValiable(); ++swing) {
+            // Face the trunk with a nudge of the stick, then swing.
+            WalkTo(at, 0.8f, 0.3);
+            Press(KeyCode::Q, 12);
+        }
+        if (!tree->UnValiable()) return 0;
+        // The logs come when the trunk has fallen and lies still.
+        const float radius = tree->logSpawnRadius + 1.5f;
+        auto logsAround = [&] {
+            int n = 0;
+            for (Fuel* log : LooseLogs()) n += FlatDistance(log->transform()->position(), at) <= radius;
+            return n;
+        };
+        const int before = logsAround();
+        for (double t = 0; t < 10 && logsAround() < before + 2; t += 0.1) RunFor(0.1, kDt);
+        return LootLogsNear(at, radius, 2);
+    }
+
     std::string step;
 };
 
@@ -138,38 +173,16 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     ASSERT_TRUE(hud->currentSlot && hud->currentSlot->index == 0) << "stopped at: " << step;
     ASSERT_TRUE(hud->btnAxe && hud->btnAxe->gameObject()->activeInHierarchy()) << "stopped at: " << step;
 
-    step = "walk to the nearest small tree";
-    TreeScript* tree = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (TreeScript* t : FindObjectsOfType<TreeScript>()) {
-        if (!TreeScript::IsSmallTree(t->treeType)) continue;
-        const float d = FlatDistance(t->transform()->position(), Player()->position());
-        if (d < best) {
-            best = d;
-            tree = t;
-        }
-    }
-    ASSERT_NE(tree, nullptr) << "stopped at: " << step;
-    const Vector3 treeAt = tree->transform()->position();
-    ASSERT_TRUE(WalkTo(treeAt, 1.6f)) << "stopped at: " << step;
+    step = "chop the nearest small tree (Q) and loot its logs (E)";
+    ASSERT_GE(ChopAndLootNearestTree(), 1) << "stopped at: " << step;
 
-    step = "chop until it falls (Q)";
-    const size_t logsBefore = LooseLogs().size();
-    for (int swing = 0; swing < 40 && LooseLogs().size() < logsBefore + 2; ++swing) {
-        // Face the trunk with a nudge of the stick, then swing.
-        WalkTo(treeAt, 0.8f, 0.3);
-        Press(KeyCode::Q, 12);
-    }
-    RunFor(2.0, kDt);
-    ASSERT_GE(LooseLogs().size(), logsBefore + 2) << "stopped at: " << step;
-
-    step = "loot its 2 logs (E)";
-    ASSERT_EQ(LootLogsNear(treeAt, tree->logSpawnRadius + 1.5f, 2), 2) << "stopped at: " << step;
-
-    step = "loot the 3 logs near the camp (E)";
+    // The bots gather too: for the logs they took by the camp, the survivor chops more trees.
+    step = "loot the logs near the camp (E)";
     const Vector3 camp = campfire->transform()->position();
-    ASSERT_EQ(LootLogsNear(camp, 14.0f, 3), 3) << "stopped at: " << step;
-    ASSERT_EQ(Logs(), 5) << "stopped at: " << step;
+    LootLogsNear(camp, 14.0f, 3);
+    step = "chop more trees until five logs";
+    for (int tree = 0; tree < 4 && Logs() < 5; ++tree) ChopAndLootNearestTree();
+    ASSERT_GE(Logs(), 5) << "stopped at: " << step;
 
     step = "take the logs (their slot's number)";
     // A weapon in hand stays there when logs come in: the player picks their slot.
@@ -187,8 +200,8 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
         << (hud->currentSlot ? ToString(hud->currentSlot->itemID) : "nothing") << ", near "
         << hub->_pThirdPersonController->_playerLightViewController->isNearCampfire << ")";
 
-    step = "feed five logs (F)";
-    for (int i = 0; i < 5; ++i) Press(KeyCode::F, 20);
+    step = "feed every log (F)";
+    for (int i = 0; i < 10 && Logs() > 0; ++i) Press(KeyCode::F, 20);
     ASSERT_EQ(Logs(), 0) << "stopped at: " << step;
     ASSERT_EQ(campfire->campfireLevel, 1) << "stopped at: " << step;
 

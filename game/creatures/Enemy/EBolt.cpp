@@ -6,6 +6,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/creatures/Enemy/CampFireTakeDamge.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 
 void EBolt::SetInfor(Enemy* shooter) {
@@ -57,6 +58,8 @@ void EBolt::OnTriggerEnter(engine::Collider* other) {
             rb->SetIsKinematic(true);
         }
     } else if (go->CompareTag("AI")) {
+        if (auto* bot = go->GetComponentInParent<PlayerAI>()) bot->TakeDamage(Damage);
+        StopAllCoroutines();
         ReturnToPool();
     }
 }

@@ -187,6 +187,8 @@ void PlayerElements::HealInstant(float amount, float duration) {
     _instantHealTween = TweenHpBy(change, duration, engine::Ease::OutQuad).OnComplete([this] {
         IsHealing = false;
         _hp = std::max(std::min(_hp, MaxHP()), 0.f);
+        // The health bar shows the healed value, not the one before.
+        CurrentHPText();
     });
 }
 
