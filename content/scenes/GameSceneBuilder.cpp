@@ -6,6 +6,7 @@
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
+#include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
@@ -102,7 +103,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_contruction = Child<PlayerContruction>(h, "PlayerContruction");
     hub->productManager = Child<ProductManager>(h, "ProductManager");
     hub->_missingBoard = Child<MissingBoard>(h, "MissingBoard");
-    hub->ratingManager = Child<RatingManager>(h, "RatingManager");
+    hub->ratingManager = BuildRatingGift(*map);
     hub->_ufoSpawnController = Child<UFOSpawnController>(h, "UFOSpawnController");
     hub->_flashlightMainManager = Child<FlashlightMainManager>(h, "FlashlightMainManager");
     hub->playerLevel = Child<PlayerLevel>(h, "PlayerLevel");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/RunPanelsBuilder.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
@@ -278,6 +279,7 @@ UIMainManager* BuildGameUI() {
 
     GameObject* board = GameObject::Create("LeaderBoardManager", canvas->transform());
     board->AddComponent<LeaderBoardManager>();
+    BuildProgressPanels(*root, canvas);
     return root;
 }
 

@@ -45,6 +45,8 @@ struct MapData {
     engine::Vector3 campfire;
     engine::Vector3 playerSpawn;
     engine::Vector3 craftBench;
+    // The day-3 rating gift, inside the first walls.
+    engine::Vector3 ratingGift;
     std::vector<engine::Vector3> spawnSpots;
     float zoneScale = 10;
     std::vector<WallRing> walls;

@@ -8,6 +8,8 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/RemoteConfigSdk.h"
+#include "engine/services/StoreReviewSdk.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
@@ -39,6 +41,8 @@ protected:
         engine::AnalyticsSdk::settings().writeFile = false;
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
         content::RegisterScenes();
     }
     ~ContentScenesTest() override {
@@ -47,6 +51,8 @@ protected:
         engine::AnalyticsSdk::Reset();
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
     }
     static int ActiveScene() { return engine::SceneManager::GetActiveScene()->buildIndex(); }
     // Steps until the game scene is active (or the limit).
@@ -103,7 +109,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
     EXPECT_EQ(Count<TrackingManager>(), 1);
     EXPECT_EQ(Count<RemoteConfigManager>(), 1);
     EXPECT_EQ(AppReviewManager::Instance(), review);
-    EXPECT_EQ(review->initCalls, 1);
+    EXPECT_EQ(engine::StoreReviewSdk::requests(), 1) << "one review flow prepared at start";
     EXPECT_EQ(engine::ApplicationSettings::targetFrameRate(), 60);
     EXPECT_FALSE(engine::Debug::logEnabled());
     EXPECT_EQ(engine::AnalyticsSdk::userProperties().at("is_developer"), "false");

@@ -18,6 +18,8 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/RemoteConfigSdk.h"
+#include "engine/services/StoreReviewSdk.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
@@ -49,6 +51,8 @@ protected:
         engine::AnalyticsSdk::settings().writeFile = analyticsFile;
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
         content::RegisterScenes();
     }
     ~GameSceneFixture() override {
@@ -58,6 +62,8 @@ protected:
         engine::AnalyticsSdk::Reset();
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
         if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
     }
 

@@ -185,6 +185,15 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     CampfireScript* campfire = hub->Campfire();
     ASSERT_TRUE(hud && campfire) << "stopped at: " << step;
 
+    step = "a first run: the story's Play (Enter), then the boy (1)";
+    RunFor(0.5, kDt);
+    ASSERT_TRUE(UIMainManager::Instance()->selectSkinPanel->IsVisible()) << "stopped at: " << step;
+    Press(KeyCode::Return, 20);
+    Press(KeyCode::Alpha1, 20);
+    ASSERT_FALSE(UIMainManager::Instance()->selectSkinPanel->IsVisible()) << "stopped at: " << step;
+    EXPECT_EQ(GameManager::Instance()->PlayerProfile()->outfitProfile.choosedSkin, 1);
+    EXPECT_FALSE(hud->currentSlot) << "the choice's 1 took no quick-bar slot";
+
     step = "take the axe (1)";
     Press(KeyCode::Alpha1);
     ASSERT_TRUE(hud->currentSlot && hud->currentSlot->index == 0) << "stopped at: " << step;

@@ -33,6 +33,11 @@ struct CountingBoss : BossController {
     int bossEscapeCalls = 0;
 };
 
+struct CountingRating : RatingManager {
+    void ActiveRatingEvent() override { ++activeRatingEventCalls; }
+    int activeRatingEventCalls = 0;
+};
+
 struct CountingCulling : OptFrustumCullingManager {
     void SetNightMode(bool night) override {
         ++setNightModeCalls;
@@ -88,7 +93,8 @@ protected:
         boss = child("Boss")->AddComponent<CountingBoss>();
         hub->BossController = boss;
         hub->_missingBoard = child("Posters")->AddComponent<MissingBoard>();
-        hub->ratingManager = child("Rating")->AddComponent<RatingManager>();
+        rating = child("Rating")->AddComponent<CountingRating>();
+        hub->ratingManager = rating;
         culling = hub->gameObject()->AddComponent<CountingCulling>();
         hub->frustumCullingManager = culling;
         auto* map = child("Map")->AddComponent<MapManager>();
@@ -108,6 +114,7 @@ protected:
     TimeController* clock = nullptr;
     engine::Light* sun = nullptr;
     CountingBoss* boss = nullptr;
+    CountingRating* rating = nullptr;
     CountingCulling* culling = nullptr;
 };
 
@@ -126,7 +133,7 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
     EXPECT_EQ(EventValues("day_reach"), std::vector<std::string>{"4"});
     EXPECT_EQ(hub->_missingBoard->activeInforCalls, 1);
     EXPECT_EQ(boss->bossEscapeCalls, 1);
-    EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, 1);
+    EXPECT_EQ(rating->activeRatingEventCalls, 1);
     EXPECT_FALSE(hub->frustumCullingManager->isNight);
     EXPECT_EQ(culling->setNightModeCalls, 1);
     EXPECT_EQ(gm->PlayerProfile()->playerDay, 4);
@@ -226,13 +233,13 @@ TEST_F(TimeControllerTest, DeathStopsTheClockAndTheReplayRestartsTheSameDayWitho
     Play(10.0);
     EXPECT_FLOAT_EQ(clock->hours, stopped);
     EXPECT_FALSE(clock->ClockRunning());
-    const int ratingCalls = hub->ratingManager->activeRatingEventCalls;
+    const int ratingCalls = rating->activeRatingEventCalls;
     PlayerRevive revive;
     Ostrel::Core::EventManager::Instance().Raise(revive);
     EXPECT_EQ(clock->day, 1);
     EXPECT_FLOAT_EQ(clock->hours, 5);
     EXPECT_TRUE(clock->ClockRunning());
-    EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, ratingCalls) << "the morning after a death skips the rating";
+    EXPECT_EQ(rating->activeRatingEventCalls, ratingCalls) << "the morning after a death skips the rating";
     EXPECT_FALSE(clock->playerDie);
     EXPECT_EQ(EventValues("day_reach"), (std::vector<std::string>{"1", "1"}));
 }
