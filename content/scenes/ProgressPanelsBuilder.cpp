@@ -58,6 +58,8 @@ constexpr int kDieOrder = 54;
 constexpr int kTreasureOrder = 56;
 constexpr int kNoticeOrder = 57;
 constexpr int kAdBreakOrder = 58;
+// The physics layer rays ignore.
+constexpr int kIgnoreRaycastLayer = 2;
 
 const Color kPanelColor(0.12f, 0.15f, 0.18f, 0.97f);
 const Color kInk(0.95f, 0.93f, 0.85f);
@@ -488,14 +490,17 @@ void BuildProgressPanels(UIMainManager& root, GameObject* canvas) {
 
 RatingManager* BuildRatingGift(const MapData& map) {
     GameObject* gift = GameObject::Create("RatingGift");
+    // Like the campfire's area: a sensor that rays and the camera pass through.
+    gift->SetLayer(kIgnoreRaycastLayer);
     gift->transform()->SetPosition(map.ratingGift);
-    auto* body = gift->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
     auto* trigger = gift->AddComponent<engine::BoxCollider>();
     trigger->SetIsTrigger(true);
-    trigger->SetSize(engine::Vector3(1.6f, 1.6f, 1.6f));
-    trigger->SetCenter(engine::Vector3(0, 0.8f, 0));
+    trigger->SetSize(engine::Vector3(1.6f, 2.0f, 1.6f));
+    trigger->SetCenter(engine::Vector3(0, 1.0f, 0));
     trigger->SetEnabled(false);
+    auto* body = gift->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
     GameObject* crowbar = AddBody(gift->transform(), "Crowbar", engine::PrimitiveType::Cube, engine::Vector3(0, 0.35f, 0),
                                   engine::Vector3(1.0f, 0.7f, 0.7f), Color(0.55f, 0.35f, 0.15f));
     AddBody(crowbar->transform(), "Ribbon", engine::PrimitiveType::Cube, engine::Vector3(0, 0.52f, 0), engine::Vector3(1.05f, 0.1f, 0.25f),

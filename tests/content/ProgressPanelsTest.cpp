@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/input/InputInjector.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/StoreReviewSdk.h"
@@ -63,7 +64,10 @@ protected:
         auto& config = Vantor::Ads::AdManager::Instance()->adsConfig;
         config.checkLoadAdsInterval = 0;
         config.checkReloadAdsInterval = 0;
-        return true;
+        // The day stays, so that no day start's event interrupts.
+        hub->_timeController->PauseOrUnpauseTime(false);
+        // The start's app-open advertisement goes first.
+        return RunUntil([] { return !engine::AdMediationSdk::fullscreen().showing; }, 10, 0.1, 0.05f);
     }
     UIMainManager* Root() const { return UIMainManager::Instance(); }
     Tarnwick::PlayerElements* Elements() const { return hub->_pThirdPersonController->playerElements.get(); }
@@ -203,19 +207,20 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
     ASSERT_TRUE(Start());
     AdsBonusRewardPanel* panel = Root()->adsBonusRewardPanel.get();
     ASSERT_TRUE(panel);
-    // About a second of play went by in the start-up.
-    RunFor(57);
+    // The run's first wait, from now (the start-up played a few seconds of it).
+    panel->ResetShowInter();
+    Step(2);
+    RunFor(56, 0.1f);
     EXPECT_FALSE(panel->IsVisible());
     Time::SetTimeScale(0);
     Real(10);
     Time::SetTimeScale(1);
+    RunFor(3.5);
     EXPECT_FALSE(panel->IsVisible()) << "paused time is not counted";
     // A popup at the end of the wait holds it back until it closes.
     Root()->settingPanel->Show();
-    Time::SetTimeScale(0);
-    Real(1);
     Time::SetTimeScale(1);
-    RunFor(3);
+    RunFor(2);
     EXPECT_FALSE(panel->IsVisible());
     Root()->settingPanel->Hide();
     RunFor(0.3);
@@ -248,7 +253,7 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
     EXPECT_FALSE(panel->IsVisible());
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(granted, std::vector<int>{0});
-    RunFor(89);
+    RunFor(89, 0.1f);
     EXPECT_FALSE(panel->IsVisible()) << "the next break waits 90 s";
     RunFor(1.5);
     ASSERT_TRUE(panel->IsVisible());
@@ -298,7 +303,9 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
 TEST_F(ProgressPanelsTest, TheDeathPanelHoldsTheBreakBack) {
     ASSERT_TRUE(Start());
     AdsBonusRewardPanel* panel = Root()->adsBonusRewardPanel.get();
-    RunFor(57);
+    panel->ResetShowInter();
+    Step(2);
+    RunFor(57, 0.1f);
     hub->_pThirdPersonController->Die();
     RunFor(1.3);
     ASSERT_TRUE(Root()->diePanel->IsVisible());
@@ -398,10 +405,13 @@ TEST_F(ProgressPanelsTest, LeaderboardRowsAreReusedAndAFarRankUpHidesRow21Only) 
 
 // The rating gift, walked into, then five stars: the store's review and its page.
 TEST_F(ProgressPanelsTest, DayThreeGiftTheFiveStarsAndAReviewError) {
-    PlayerPrefs::SetInt("player_day", 3);
     ASSERT_TRUE(Start());
     RatingManager* rating = hub->ratingManager.get();
     ASSERT_TRUE(rating && rating->Crowbar);
+    EXPECT_FALSE(rating->Crowbar->activeSelf()) << "day 2";
+    // A run on day 3 (without its morning's cutscene).
+    hub->_timeController->day = 3;
+    rating->Init();
     EXPECT_TRUE(rating->Crowbar->activeSelf()) << "shown at the start of a run after day 2";
     EXPECT_TRUE(rating->ratingCollider->enabled());
     auto* arrow = hub->_pThirdPersonController->_scrollingArrow.get();
@@ -410,10 +420,12 @@ TEST_F(ProgressPanelsTest, DayThreeGiftTheFiveStarsAndAReviewError) {
     // The review error of the launch: the page opens in any case.
     engine::StoreReviewSdk::ScriptLaunch(engine::ReviewErrorCode::ErrorLaunchingFlow);
 
-    Teleport(rating->transform()->position() + engine::Vector3(0, 0.2f, 0), 0.1);
-    // Touching it twice in quick succession grants it once.
-    Teleport(rating->transform()->position() + engine::Vector3(3, 0.2f, 0), 0.05);
-    Teleport(rating->transform()->position() + engine::Vector3(0, 0.2f, 0), 0.05);
+    // Walked into twice in quick succession: granted once.
+    engine::Vector3 at = rating->transform()->position();
+    at.y = 1;
+    Teleport(at, 0.1);
+    Teleport(at + engine::Vector3(3, 0, 0), 0.1);
+    Teleport(at, 0.1);
     RunFor(1.5);
     auto* inventory = hub->PlayerInventory();
     ASSERT_TRUE(inventory->GetWeaponByID(GlobalItemID::ShotGun));
@@ -516,6 +528,7 @@ TEST_F(ProgressPanelsTest, AutoCloseAnswersEachPanelOnce) {
     // The ad break: the claim.
     AdsBonusRewardPanel* adBreak = root->adsBonusRewardPanel.get();
     adBreak->waitForSecondsFrequency = 1;
+    adBreak->isFirstInter = false;
     adBreak->ResetShowInter();
     ASSERT_TRUE(RunUntil([&] { return adBreak->IsVisible(); }, 4));
     EXPECT_LT(shownFor(adBreak, 20), 14);
@@ -575,7 +588,7 @@ TEST_F(StartSkinTest, TheChoiceShowsUntilMadeAndHoldsBackTheBreak) {
     engine::InputInjector::ReleaseKey(KeyCode::Alpha2);
     RunFor(0.3);
     EXPECT_TRUE(root->selectSkinPanel->IsVisible());
-    RunFor(70);
+    RunFor(70, 0.1f);
     EXPECT_FALSE(root->adsBonusRewardPanel->IsVisible()) << "an open choice holds the break back";
     engine::InputInjector::PressKey(KeyCode::Return);
     Step(1);
