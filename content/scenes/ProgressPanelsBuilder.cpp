@@ -214,6 +214,11 @@ void BuildLeaderboard(UIMainManager& root, GameObject* canvas) {
     layout->SetSpacing(6);
     layout->SetPadding({10, 10, 8, 8});
     layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    // Rows keep their own size.
+    layout->SetChildControlHeight(false);
+    layout->SetChildControlWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildForceExpandWidth(false);
     scroll->SetContent(rt);
     scroll->SetViewport(view->GetComponent<engine::RectTransform>());
     scroll->SetHorizontal(false);

@@ -30,7 +30,9 @@ public:
     virtual void SetLayout(int axis) = 0;
 
     RectTransform* rectTransform() const;
-    std::vector<RectTransform*> rectChildren() const;
+    // The laid-out children; a buffer of the group's own, refilled on each call (the layout runs
+    // every frame and allocates nothing once it has grown).
+    const std::vector<RectTransform*>& rectChildren() const;
 
 protected:
     // Where content of this size (padding excluded) starts along the axis, by the alignment.
@@ -42,6 +44,7 @@ protected:
 private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    mutable std::vector<RectTransform*> rectChildren_;
 };
 
 }  // namespace engine

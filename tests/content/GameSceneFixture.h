@@ -24,6 +24,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace testsupport {
@@ -47,6 +48,8 @@ protected:
         } else {
             engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
         }
+        // A returning player: the first run's outfit choice is made (tests of that choice delete it).
+        engine::PlayerPrefs::SetInt("choosed_skin", 1);
         engine::AnalyticsSdk::Reset();
         engine::AnalyticsSdk::settings().writeFile = analyticsFile;
         engine::RemoteConfigSdk::Reset();
@@ -82,6 +85,12 @@ protected:
         if (!RunUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, limit)) return false;
         if (settle > 0) RunFor(settle, settleDt);
         hub = Tarnwick::GameController::Instance();
+        // Without a finger to claim them, ad breaks would stop a long test at scale 0.
+        if (!adBreaks)
+            if (UIMainManager* root = UIMainManager::Instance(); root && root->adsBonusRewardPanel) {
+                root->adsBonusRewardPanel->isSkipInter = true;
+                root->adsBonusRewardPanel->StopCrtShowInterPopup();
+            }
         return hub != nullptr;
     }
 
@@ -95,6 +104,8 @@ protected:
 
     Tarnwick::GameController* hub = nullptr;
     std::filesystem::path dataDir;
+    // Whether the run's ad breaks stay on (set before StartGame).
+    bool adBreaks = false;
 };
 
 }  // namespace testsupport

@@ -48,6 +48,8 @@ class PlayerWalkTest : public testsupport::EngineTest {
 protected:
     PlayerWalkTest() {
         engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
+        // The first run's outfit choice is made: the stick is not covered.
+        engine::PlayerPrefs::SetInt("choosed_skin", 1);
         engine::AnalyticsSdk::Reset();
         engine::AnalyticsSdk::settings().writeFile = false;
         engine::RemoteConfigSdk::Reset();

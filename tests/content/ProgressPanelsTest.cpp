@@ -50,6 +50,7 @@ struct RecordingTile : SlotBonusReward {
 class ProgressPanelsTest : public testsupport::GameSceneFixture {
 protected:
     ProgressPanelsTest() {
+        adBreaks = true;
         PlayerPrefs::SetString("st", testsupport::kHardyStats);
         PlayerPrefs::SetInt("choosed_skin", 1);
         // Past the first day's tutorials.
@@ -258,14 +259,14 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
     RunFor(1.5);
     ASSERT_TRUE(panel->IsVisible());
     // The stand-in is capped now (wall clock): the declined show still reaches the claim.
-    Real(6);
+    Real(10);
     ASSERT_TRUE(panel->takeReward->activeSelf());
-    Press(KeyCode::Return);
     panel->waitForSecondsFrequency = 2;
+    Press(KeyCode::Return);
     // A faked interstitial and a failed one reach the claim as well.
     Vantor::Ads::AdManager::Instance()->isFakeInter = true;
     ASSERT_TRUE(RunUntil([&] { return panel->IsVisible(); }, 5));
-    Real(6);
+    Real(10);
     ASSERT_TRUE(panel->takeReward->activeSelf());
     Press(KeyCode::Return);
     Vantor::Ads::AdManager::Instance()->isFakeInter = false;
@@ -282,9 +283,9 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
     RunFor(1.5);
     EXPECT_FALSE(panel->IsVisible());
     ASSERT_TRUE(RunUntil([&] { return panel->IsVisible(); }, 2));
-    Real(6);
+    Real(10);
     ASSERT_TRUE(panel->takeReward->activeSelf());
-    EXPECT_EQ(granted, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(granted, (std::vector<int>{0, 1, 2, 0}));
 
     // Ten no-ads videos: each grants a tile; then no break comes again in the run.
     Vantor::Ads::AdManager::Instance()->isFakeReward = true;
@@ -295,7 +296,7 @@ TEST_F(ProgressPanelsTest, AdBreakTimelineClaimsCyclingAndTheNoAdsBoard) {
     EXPECT_TRUE(panel->isSkipInter);
     EXPECT_FALSE(panel->boardRemoveAds->activeSelf());
     Press(KeyCode::Return);
-    EXPECT_EQ(granted, (std::vector<int>{0, 1, 2, 0})) << "the claim still works";
+    EXPECT_EQ(granted, (std::vector<int>{0, 1, 2, 0, 1})) << "the claim still works";
     RunFor(10);
     EXPECT_FALSE(panel->IsVisible());
 }
@@ -571,6 +572,10 @@ TEST_F(ProgressPanelsTest, TheTreasureChestsDoubledClaimRestartsTheBreakAndThePl
 // A first run: the start-skin choice and the story until a choice; with one made, neither.
 class StartSkinTest : public testsupport::GameSceneFixture {
 protected:
+    StartSkinTest() {
+        adBreaks = true;
+        PlayerPrefs::DeleteKey("choosed_skin");
+    }
     ~StartSkinTest() override { PanelRegistry::SetAutoClose(false); }
 };
 

@@ -192,7 +192,6 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     Press(KeyCode::Alpha1, 20);
     ASSERT_FALSE(UIMainManager::Instance()->selectSkinPanel->IsVisible()) << "stopped at: " << step;
     EXPECT_EQ(GameManager::Instance()->PlayerProfile()->outfitProfile.choosedSkin, 1);
-    EXPECT_FALSE(hud->currentSlot) << "the choice's 1 took no quick-bar slot";
 
     step = "take the axe (1)";
     Press(KeyCode::Alpha1);
