@@ -9,6 +9,10 @@
 #include "game/core/Configs/ObjectPoolTypes.h"
 #include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
+#include "game/core/ScriptData/CharacterType.h"
+#include "game/core/ScriptData/ChestType.h"
+#include "game/core/ScriptData/PetType.h"
+#include "game/core/ScriptData/VehicleType.h"
 
 namespace content {
 
@@ -39,6 +43,27 @@ struct MapData {
         int segments = 0;
     };
 
+    // A hidden treasure chest of the wall group (campfire level) whose area holds it.
+    struct Chest {
+        int group = 0;
+        ChestType type = ChestType::Common;
+        engine::Vector3 position;
+        float yaw = 0;  // degrees; the throw goes along the chest's forward
+        float minForce = 2, maxForce = 4;
+    };
+
+    // A reward stand of one kind (a pet, a parked vehicle or an outfit) in the part of the map
+    // of `chunk`.
+    struct Stand {
+        enum class Family { Pet, Vehicle, Outfit };
+        Family family = Family::Pet;
+        PetType pet = PetType::None;
+        VehicleType vehicle = VehicleType::None;
+        CharacterType outfit{};
+        int chunk = 0;
+        engine::Vector3 position;
+    };
+
     static constexpr const char* kPath = "data/map/ForestMap.json";
 
     float groundSize = 100;
@@ -52,6 +77,8 @@ struct MapData {
     std::vector<WallRing> walls;
     std::vector<Chunk> chunks;
     std::vector<Placed> items;
+    std::vector<Chest> chests;
+    std::vector<Stand> stands;
 
     std::size_t TreeCount() const;
 

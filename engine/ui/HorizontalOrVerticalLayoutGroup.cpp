@@ -55,6 +55,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
+    // Before the children: the totals refill the same list.
+    const LayoutSizes total = across ? LayoutSizes{} : CalculateLayout(axis);
     const auto& children = rectChildren();
 
     if (across) {
@@ -72,7 +74,6 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         return;
     }
 
-    const LayoutSizes total = CalculateLayout(axis);
     float pos = static_cast<float>(axis == 0 ? padding().left : padding().top);
     float perFlexible = 0.0f;
     const float surplus = size - total.preferred;

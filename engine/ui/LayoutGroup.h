@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/RectOffset.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -21,17 +22,16 @@ struct LayoutSizes {
 class LayoutGroup : public Component {
 public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(const RectOffset& v) { padding_ = v; }
+    void SetPadding(const RectOffset& v) { SetLayoutValue(this, padding_, v); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor v) { childAlignment_ = v; }
+    void SetChildAlignment(TextAnchor v) { SetLayoutValue(this, childAlignment_, v); }
 
     // Axis 0 horizontal, 1 vertical; the vertical pass runs after every horizontal one.
     virtual LayoutSizes CalculateLayout(int axis) const = 0;
     virtual void SetLayout(int axis) = 0;
 
     RectTransform* rectTransform() const;
-    // The laid-out children; a buffer of the group's own, refilled on each call (the layout runs
-    // every frame and allocates nothing once it has grown).
+    // Refilled on each call, into storage the group keeps: layout runs every frame.
     const std::vector<RectTransform*>& rectChildren() const;
 
 protected:
@@ -43,8 +43,8 @@ protected:
 
 private:
     RectOffset padding_;
-    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     mutable std::vector<RectTransform*> rectChildren_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 };
 
 }  // namespace engine

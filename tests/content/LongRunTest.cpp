@@ -2,20 +2,15 @@
 // its special event, without a fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/CutsceneController.h"
 #include "game/core/Controllers/GameController.h"
@@ -25,10 +20,13 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/core/Others/WeatherEffectController.h"
+#include "game/creatures/Alien/AlienGroupController.h"
+#include "game/creatures/Alien/UFOSpawnController.h"
+#include "game/creatures/Enemy/Enemy.h"
 #include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -71,31 +69,21 @@ struct DayLog {
     }
 };
 
-class LongRunTest : public testsupport::EngineTest, public ::testing::WithParamInterface<std::uint32_t> {
+class LongRunTest : public testsupport::GameSceneFixture, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     LongRunTest() {
-        auto store = std::make_unique<engine::MemoryPreferencesStore>();
-        store->SetString("st", R"({"atk":0,"hp":100000,"speed":8,"hunger":100000})");
-        engine::PlayerPrefs::SetStore(std::move(store));
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
+        engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
         // Nobody is there to close the tutorials.
         PanelRegistry::SetAutoClose(true);
+        // The game stands still while an advertisement shows: short ones keep the run short.
+        engine::AdMediationSdk::settings().showSeconds = 0.25;
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
     }
     ~LongRunTest() override {
         EventManager::Instance().RemoveListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().RemoveListener<UpdateDay>(&log, &DayLog::OnDay);
-        app.Shutdown();
         PanelRegistry::SetAutoClose(false);
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
     }
     DayLog log;
 };
@@ -104,13 +92,9 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
     engine::Random::InitState(GetParam());
     // One physics step per frame: nobody moves, and the run must stay short.
     engine::Time::SetFixedDeltaTime(0.25f);
-    app.LoadSceneNow(0);
-    for (double t = 0; t < 25 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.25) RunFor(0.25, 0.25f);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
+    ASSERT_TRUE(StartGame(25, 0));
     engine::Debug::SetLogEnabled(true);  // the game manager switched it off; errors must be seen
     logs.Clear();
-    GameController* hub = GameController::Instance();
-    ASSERT_NE(hub, nullptr);
     Hollowmere::TimeController* clock = hub->_timeController.get();
     Hollowmere::CutsceneController* cutscenes = hub->_cutsceneController.get();
     UIMainManager* ui = UIMainManager::Instance();
@@ -118,8 +102,13 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
 
     std::vector<std::string> played;  // cutscene objects, in the order they showed
     engine::GameObject* showing = nullptr;
+    UFOSpawnController* ufo = hub->_ufoSpawnController.get();
+    ASSERT_TRUE(ufo && !ufo->alienGroups.empty());
+    std::map<int, std::set<int>> groupsByDay;  // the saucer groups seen on each day
     while (clock->day < 61 || clock->hours < 23) {
         Step(1, 0.25f);
+        for (const auto& g : ufo->alienGroups)
+            if (g && g->gameObject()->activeSelf()) groupsByDay[clock->day].insert(g->groupID);
         engine::GameObject* now = cutscenes->tempCutsceneRef && cutscenes->tempCutsceneRef->gameObject()->activeSelf()
                                       ? cutscenes->tempCutsceneRef->gameObject()
                                       : nullptr;
@@ -150,10 +139,26 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
         {"Cutscene_DinoCave", 1},   {"Cutscene_KrakenCave", 1}, {"Cutscene_SquidCave", 1}, {"Cutscene_KoalaCave", 1},
         {"Cutscene_Wolf", 5},       {"Cutscene_Cultist_1", 6},  {"Cutscene_Cultist_2", 3}, {"Cutscene_Alien", 4}};
     EXPECT_EQ(counts, expected);
-    // The consequences the stand-ins record.
-    ASSERT_TRUE(hub->_cultistPackManager && hub->_ufoSpawnController);
-    EXPECT_EQ(hub->_cultistPackManager->spawnedPacks, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 4}));
-    EXPECT_EQ(hub->_ufoSpawnController->spawnAfterCutsceneCalls, 4);
+    // The packs came from the pack manager's own list, no cultist of it tied to a zone, and no
+    // kind listed more often than its largest pack row asks for.
+    ASSERT_TRUE(hub->_cultistPackManager);
+    std::map<EnemyID, int> listed;
+    for (const auto& ref : hub->_cultistPackManager->_allCultists) {
+        ASSERT_TRUE(ref);
+        EXPECT_FALSE(ref->guardZone) << ref->gameObject()->name();
+        ++listed[ref->enemyID];
+    }
+    EXPECT_FALSE(listed.empty());
+    for (const auto& [id, most] : std::map<EnemyID, int>{
+             {EnemyID::Spear_Cultist, 5}, {EnemyID::Crossbow_Cultist, 4}, {EnemyID::Giant_Cultist, 2}})
+        EXPECT_LE(listed[id], most) << ToString(id);
+    EXPECT_EQ(listed.size(), 3u);
+    // Each saucer group shows from its invasion day through the tenth day after, and only then.
+    std::map<int, std::set<int>> expectedGroups;
+    for (const RawDaySpecialEvent& row : Tarnwick::GameManager::Instance()->data.rawDaySpecialEventData.rawDaySpecialEvents)
+        if (row.SpecialEvent == SpecialEvent::AlienInvasion)
+            for (int d = row.Day; d <= std::min(row.Day + 10, 61); ++d) expectedGroups[d].insert(row.AlienShipId);
+    EXPECT_EQ(groupsByDay, expectedGroups);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(cutscenes->blockingTheNextCutsceneCall);
     EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << logs.All();

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/input/InputInjector.h"
 #include "game/core/Booster/BoosterManager.h"
 #include "game/ui/Booster/BoosterSlot.h"
@@ -159,7 +160,10 @@ TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
                            {"start skin", root->selectSkinPanel.get(), {}},
                            {"story", root->lineStoryPanel.get(), {}},
                            {"rating", root->ratingPanel.get(), [root] { root->ratingPanel->SetInfo(true); }},
-                           {"treasure chest", chests.front(), {}}};
+                           {"treasure chest", chests.front(), {}},
+                           {"inventory", root->inventoryPanel.get(), {}},
+                           {"bag", root->bagPanel.get(), {}},
+                           {"congratulation", root->congratPanel.get(), {}}};
     struct Size {
         int width, height;
     };
@@ -175,7 +179,7 @@ TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
             RunFor(0.4);
             std::vector<engine::Button*> buttons;
             for (engine::Button* b : open.panel->GetComponentsInChildren<engine::Button>())
-                if (b->gameObject()->activeInHierarchy()) buttons.push_back(b);
+                if (b->gameObject()->activeInHierarchy() && !b->GetComponentInParent<engine::ScrollRect>()) buttons.push_back(b);
             ASSERT_FALSE(buttons.empty());
             for (size_t i = 0; i < buttons.size(); ++i) {
                 const engine::Rect r = testsupport::ScreenRect(buttons[i]->GetComponent<engine::RectTransform>());

@@ -69,6 +69,9 @@ public:
     bool canAtk = false;
 
     engine::Ref<GuardZone> guardZone;
+    // Set for good once a cultist pack takes it: the pack reuses it, so its corpse never goes
+    // back to the pool's free store.
+    bool heldByPack = false;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Ref<Outline> _outline;
@@ -129,7 +132,10 @@ public:
     IState* CurrentState() const { return _states.current(); }
 
     // The agent exists, is active and enabled, and stands on the navigation mesh.
-    bool AgentUsable() const;
+    bool AgentUsable() const { return IsUsable(_agent.get()); }
+    static bool IsUsable(const engine::NavMeshAgent* agent);
+    // The hub's Christmas switch (false without a hub).
+    static bool ChristmasOn();
     // The position the death handling saw last (loot lands there).
     engine::Vector3 deathPosition;
 

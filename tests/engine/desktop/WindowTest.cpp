@@ -46,6 +46,24 @@ protected:
         return r;
     }
 
+    // Renders `frames` frames of the scene at 640x360 in a window and reads the last one back.
+    void Shoot(const std::string& tag, int frames, PixelImage& img) {
+        auto shot = std::filesystem::temp_directory_path() / ("emberwood-" + tag + std::to_string(getpid()) + ".png");
+        DesktopHost host;
+        DesktopOptions o;
+        o.width = 640;
+        o.height = 360;
+        o.mute = true;
+        o.frames = frames;
+        o.screenshot = shot.string();
+        std::string error;
+        ASSERT_TRUE(host.Open(o, error)) << error;
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(host.Run(app, stop), 0);
+        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);  // set it to look at the picture
+    }
+
     void BuildSample() {
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -187,23 +205,7 @@ TEST_F(WindowTest, FillRingDrawsItsSectorAndBlobFollowsItsScale) {
     blob->SetColor(Color(0, 1, 0));
     blob->SetOpacity(1);
 
-    auto shoot = [&](const char* tag, PixelImage& img) {
-        auto shot = std::filesystem::temp_directory_path() /
-                    ("emberwood-ring-" + std::string(tag) + std::to_string(getpid()) + ".png");
-        DesktopHost host;
-        DesktopOptions o;
-        o.width = 640;
-        o.height = 360;
-        o.mute = true;
-        o.frames = 3;
-        o.screenshot = shot.string();
-        std::string error;
-        ASSERT_TRUE(host.Open(o, error)) << error;
-        std::atomic<bool> stop{false};
-        ASSERT_EQ(host.Run(app, stop), 0);
-        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
-        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
-    };
+    auto shoot = [&](const char* tag, PixelImage& img) { Shoot(std::string("ring-") + tag, 3, img); };
     // Screen position of a world point in the shot.
     auto at = [&](const PixelImage& img, Vector3 p) {
         Vector3 sp = Camera::main()->WorldToViewportPoint(p);
@@ -251,20 +253,7 @@ TEST_F(WindowTest, AnAlwaysOutlineShowsThroughAWallAndAVisibleOneDoesNot) {
     auto shoot = [&](float fillTest, PixelImage& img) {
         mask->SetFloat("_ZTest", 8);
         fill->SetFloat("_ZTest", fillTest);
-        auto shot = std::filesystem::temp_directory_path() / ("emberwood-outline-" + std::to_string(getpid()) + ".png");
-        DesktopHost host;
-        DesktopOptions o;
-        o.width = 640;
-        o.height = 360;
-        o.mute = true;
-        o.frames = 3;
-        o.screenshot = shot.string();
-        std::string error;
-        ASSERT_TRUE(host.Open(o, error)) << error;
-        std::atomic<bool> stop{false};
-        ASSERT_EQ(host.Run(app, stop), 0);
-        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
-        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+        Shoot("outline-", 3, img);
     };
     // Beside the hidden cube, where its inflated side face lies.
     auto rim = [&](const PixelImage& img) {
@@ -284,4 +273,52 @@ TEST_F(WindowTest, AnAlwaysOutlineShowsThroughAWallAndAVisibleOneDoesNot) {
     shoot(4, img);
     const std::uint8_t* behind = rim(img);
     EXPECT_TRUE(grey(behind)) << "behind " << int(behind[0]) << "," << int(behind[1]) << "," << int(behind[2]);
+}
+
+// A night beam on dark ground: it brightens the ground ahead, and ten far lamps registered before
+// it do not push it out of the eight lights the shader takes.
+TEST_F(WindowTest, ABeamLightsTheGroundAheadAtNightPastFarLamps) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 4, -9});
+    cam->transform()->LookAt(Vector3(0, 0, 0));
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    RenderSettings::SetSkybox(nullptr);
+    RenderSettings::SetFog(false);
+    RenderSettings::SetAmbientLight(Color(0.05f, 0.05f, 0.08f));
+    GameObject* moon = GameObject::Create("Sun");
+    moon->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+    auto* sun = moon->AddComponent<Light>();
+    sun->SetType(LightType::Directional);
+    sun->SetIntensity(0.05f);
+    for (int i = 0; i < 10; ++i) {
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform()->SetPosition({-45.0f + 10.0f * static_cast<float>(i), 1, 60});
+        auto* point = lamp->AddComponent<Light>();
+        point->SetType(LightType::Point);
+        point->SetIntensity(300);
+        point->SetRange(3);
+    }
+    GameObject* hand = GameObject::Create("Beam");
+    hand->transform()->SetPosition({0, 1.2f, -5});
+    hand->transform()->SetRotation(Quaternion::Euler(20, 0, 0));
+    auto* beam = hand->AddComponent<Light>();
+    beam->SetType(LightType::Spot);
+    beam->SetIntensity(1800);
+    beam->SetRange(18);
+    beam->SetSpotAngle(45);
+    Primitive("Ground", PrimitiveType::Plane, {0, 0, 0}, {4, 1, 4}, Color(0.6f, 0.6f, 0.6f));
+
+    auto ground = [&](const PixelImage& img) {
+        Vector3 sp = Camera::main()->WorldToViewportPoint(Vector3(0, 0, 0));
+        const std::uint8_t* px = img.Pixel(static_cast<int>(sp.x * img.width), static_cast<int>((1 - sp.y) * img.height));
+        return px[0] + px[1] + px[2];
+    };
+    PixelImage img;
+    Shoot("beam-on", 3, img);
+    const int lit = ground(img);
+    beam->SetEnabled(false);
+    Shoot("beam-off", 3, img);
+    const int dark = ground(img);
+    EXPECT_GT(lit, dark + 90) << "lit " << lit << " dark " << dark;
 }

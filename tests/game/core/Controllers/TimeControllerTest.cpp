@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ using Hollowmere::TimeController;
 
 // What the clock raised, in order.
 // Counts the clock's calls on the boss controller.
+struct CountingBoard : MissingBoard {
+    int activeInforCalls = 0;
+    void ActiveInfor() override {
+        ++activeInforCalls;
+        MissingBoard::ActiveInfor();
+    }
+};
 struct CountingBoss : BossController {
     void SetTarget() override { ++setTargetCalls; }
     void BossEscape() override { ++bossEscapeCalls; }
@@ -92,7 +100,8 @@ protected:
         auto child = [&](const char* name) { return GameObject::Create(name, hub->transform()); };
         boss = child("Boss")->AddComponent<CountingBoss>();
         hub->BossController = boss;
-        hub->_missingBoard = child("Posters")->AddComponent<MissingBoard>();
+        board = child("Posters")->AddComponent<CountingBoard>();
+        hub->_missingBoard = board;
         rating = child("Rating")->AddComponent<CountingRating>();
         hub->ratingManager = rating;
         culling = hub->gameObject()->AddComponent<CountingCulling>();
@@ -114,6 +123,7 @@ protected:
     TimeController* clock = nullptr;
     engine::Light* sun = nullptr;
     CountingBoss* boss = nullptr;
+    CountingBoard* board = nullptr;
     CountingRating* rating = nullptr;
     CountingCulling* culling = nullptr;
 };
@@ -131,7 +141,7 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
                                                "ChangePlayerLightEvent", "UpdateDayIcon day"};
     EXPECT_EQ(log.raised, expected);
     EXPECT_EQ(EventValues("day_reach"), std::vector<std::string>{"4"});
-    EXPECT_EQ(hub->_missingBoard->activeInforCalls, 1);
+    EXPECT_EQ(board->activeInforCalls, 1);
     EXPECT_EQ(boss->bossEscapeCalls, 1);
     EXPECT_EQ(rating->activeRatingEventCalls, 1);
     EXPECT_FALSE(hub->frustumCullingManager->isNight);
@@ -252,6 +262,15 @@ TEST_F(TimeControllerTest, BedBonusAddsToEveryDayChange) {
     EXPECT_EQ(clock->day, 3);
     clock->ChangeDayIncrementBonus(1, true);
     EXPECT_EQ(clock->dayIncrementBonus, 0);
+}
+
+TEST_F(TimeControllerTest, ASavedDayAtTheIntMaximumStaysThereAtMidnight) {
+    Build();
+    clock->Init();
+    clock->day = std::numeric_limits<int>::max();
+    clock->ChangeDayIncrementBonus(1, false);
+    Play(114.5);
+    EXPECT_EQ(clock->day, std::numeric_limits<int>::max());
 }
 
 TEST_F(TimeControllerTest, ADayChangeEndsARunningSpell) {
