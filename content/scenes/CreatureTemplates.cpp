@@ -1,6 +1,7 @@
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/TemplateOnce.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -340,6 +341,11 @@ void BuildNavMesh(const MapData& map) {
     settings.agentRadius = 0.4f;
     settings.cellSize = 0.4f;
     settings.cellHeight = 0.2f;
+    // Every wall segment carves until its ring fades; placed constructions, torches and the fire
+    // need room beyond them, or the obstacles past the pool's size never cut the mesh.
+    int walls = 0;
+    for (const auto& ring : map.walls) walls += std::max(ring.segments, 0);
+    settings.maxObstacles = walls + 256;
     if (engine::Paths::EnsureDataDir()) settings.cacheFile = (engine::Paths::DataDir() / "navmesh.cache").string();
     const auto sources = NavSources(map);
     if (!engine::NavMesh::Build(settings, sources))
