@@ -5,13 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "game/core/Event/UpdateTorch.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/world/Constructions/CraftItemBase.h"
 #include "game/world/Constructions/PigCage.h"
+#include "game/world/Constructions/Torch.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/content/GameSceneFixture.h"
 
@@ -67,7 +70,7 @@ protected:
         return most;
     }
 
-    static void Torch(bool lit) {
+    static void LightTorches(bool lit) {
         UpdateTorch e(lit);
         Ostrel::Core::EventManager::Instance().Raise(e);
     }
@@ -86,16 +89,18 @@ TEST_F(ConstructionNavigationTest, APathAcrossTheClearingGoesAroundAPlacedBed) {
     EXPECT_GT(Detour(around), 1.05f - 0.4f);
 }
 
-TEST_F(ConstructionNavigationTest, ALitTorchIsWalkedAroundAndADarkOneIsNot) {
+TEST_F(ConstructionNavigationTest, ALitTorchIsWalkedAroundAndWarmsTheSurvivorInIt) {
     ASSERT_EQ(Across().corners().size(), 2u);
-    ASSERT_NE(Place(GlobalItemID::Torch, kClearing), nullptr);
+    engine::GameObject* go = Place(GlobalItemID::Torch, kClearing);
+    ASSERT_NE(go, nullptr);
+    auto* torch = go->GetComponent<Torch>();
     struct Case {
         bool lit;
         bool avoided;
     };
     for (const Case c : {Case{true, true}, Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.lit ? "lit" : "dark");
-        Torch(c.lit);
+        LightTorches(c.lit);
         RunFor(0.2, 0.05f);
         NavMeshPath path = Across();
         ASSERT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete);
@@ -104,6 +109,19 @@ TEST_F(ConstructionNavigationTest, ALitTorchIsWalkedAroundAndADarkOneIsNot) {
         else
             EXPECT_EQ(path.corners().size(), 2u);
     }
+    // The glow lies on the ground as wide as the light reaches, not as a column around the camera.
+    RunFor(0.3, 0.05f);
+    const engine::Bounds glow = torch->fakeLight->GetComponentInChildren<engine::MeshRenderer>()->bounds();
+    EXPECT_NEAR(glow.size().x, 6.0f, 0.1f);
+    EXPECT_LT(glow.size().y, 0.1f);
+    // Its zone hears the survivor walk in and out.
+    auto* survivor = hub->_pThirdPersonController.get();
+    Teleport(kClearing + Vector3(1.5f, 1, 0), 0.5);
+    EXPECT_TRUE(torch->playerCheck);
+    EXPECT_TRUE(survivor->allowRechargingFlashlight);
+    Teleport(kClearing + Vector3(8, 1, 0), 0.5);
+    EXPECT_FALSE(torch->playerCheck);
+    EXPECT_FALSE(survivor->allowRechargingFlashlight);
 }
 
 TEST_F(ConstructionNavigationTest, TheCagedPigStaysOnItsPointInsideTheCarvedWalls) {
