@@ -1,7 +1,6 @@
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/TemplateOnce.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -341,11 +340,8 @@ void BuildNavMesh(const MapData& map) {
     settings.agentRadius = 0.4f;
     settings.cellSize = 0.4f;
     settings.cellHeight = 0.2f;
-    // Every wall segment carves until its ring fades; placed constructions, torches and the fire
-    // need room beyond them, or the obstacles past the pool's size never cut the mesh.
-    int walls = 0;
-    for (const auto& ring : map.walls) walls += std::max(ring.segments, 0);
-    settings.maxObstacles = walls + 256;
+    // Room for every carve at once: the level walls alone are over 300 segments.
+    settings.maxObstacles = 1024;
     if (engine::Paths::EnsureDataDir()) settings.cacheFile = (engine::Paths::DataDir() / "navmesh.cache").string();
     const auto sources = NavSources(map);
     if (!engine::NavMesh::Build(settings, sources))
