@@ -25,7 +25,6 @@ struct NavAgentState {
     bool onMesh = false;
     bool hasPath = false;
     bool partial = false;
-    bool partialSettled = false;  // planning again from the partial path's end got no further
     bool hasDestination = false;
     bool loggedOffMesh = false;
     Vector3 pos;          // on the mesh

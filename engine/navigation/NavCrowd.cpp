@@ -86,13 +86,6 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         } else if (meshChanged && s.hasPath &&
                    (s.partial || !s.corridor.isValid(NavAgentState::kMaxPath, q, &s.filter))) {
             a->Plan(world, s.destination);
-        } else if (s.hasPath && s.partial && !s.partialSettled &&
-                   dtVdist2DSqr(s.corridor.getPos(), s.corridor.getTarget()) < std::max(a->radius_, 0.5f) * std::max(a->radius_, 0.5f)) {
-            // A long way is searched in parts: at the end of one, the next. Where a new search
-            // ends where the last did, the destination is out of reach and the agent stays.
-            const Vector3 end = FromDt(s.corridor.getTarget());
-            a->Plan(world, s.destination);
-            if (s.partial && (FromDt(s.corridor.getTarget()) - end).sqrMagnitude() < 0.01f) s.partialSettled = true;
         }
         if (active_.size() < 0xFFFF) active_.push_back(a);
     }

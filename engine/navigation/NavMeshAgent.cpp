@@ -93,7 +93,6 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
 bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     NavAgentState& s = *state_;
     ++s.version;
-    s.partialSettled = false;
     dtNavMeshQuery* q = w.query();
     std::uint32_t endRef = 0;
     Vector3 end;
