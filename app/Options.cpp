@@ -35,6 +35,7 @@ const char* Usage() {
            "  --data-dir PATH      folder for saves and logs (default $XDG_DATA_HOME/emberwood)\n"
            "  --log                keep developer logging on\n"
            "  --offline            act as a device without network\n"
+           "  --auto-close         tap each open panel's own button about 1 s after it shows (test aid)\n"
            "  --screenshot PATH    with --frames N: render N frames, write a PNG, exit\n"
            "  --width W --height H window size (default 1280x720)\n"
            "  --fullscreen         start full screen\n"
@@ -61,6 +62,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--mute") o.mute = true;
         else if (a == "--offline") o.offline = true;
+        else if (a == "--auto-close") o.autoClose = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             long long n = 0;

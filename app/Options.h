@@ -10,6 +10,8 @@ struct Options {
     bool log = false;
     bool help = false;
     bool offline = false;
+    // A test aid: open panels answer themselves (see PanelRegistry).
+    bool autoClose = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
     float dt = 1.0f / 60.0f;

@@ -29,6 +29,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "tools/Debug/DebugMenuOptions.h"
 
 namespace {
@@ -85,6 +86,7 @@ int RunGame(const Options& o) {
     using namespace engine;
     if (o.log) Debug::SetForceEnabled(true);
     if (o.offline) NetworkReachability::SetForcedOffline(true);
+    PanelRegistry::SetAutoClose(o.autoClose);
     if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
     if (!Paths::EnsureDataDir()) return 1;
     std::string lockError;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/RunPanelsBuilder.h"
+#include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LeaderBoard/LeaderBoardManager.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/ui/UIBackground.h"
 #include "packages/ui/UIElement.h"
@@ -28,14 +31,9 @@ using engine::Vector2;
 
 namespace {
 constexpr const char* kBackgroundTemplate = "UIDimBackground";
-// The strip at the bottom of the screen stays free for the banner advertisement.
-constexpr float kBannerStrip = 56;
+}  // namespace
 
-const Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f},
-    kTop{0.5f, 1};
-
-engine::Text* Label(GameObject* parent, const std::string& text, int size, const Color& color,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+engine::Text* Label(GameObject* parent, const std::string& text, int size, const Color& color, engine::TextAnchor align) {
     GameObject* go = GameObject::Create("Label", parent->transform());
     Stretch(go, {0, 0}, {1, 1});
     auto* label = go->AddComponent<engine::Text>();
@@ -55,20 +53,16 @@ engine::Image* Box(GameObject* parent, const char* name, Vector2 anchor, Vector2
     return image;
 }
 
-// A coloured rectangle labelled with its action and key.
 engine::Button* MakeButton(GameObject* parent, const char* name, const std::string& label, Vector2 anchor, Vector2 pos,
-                           Vector2 size, const Color& color, int fontSize = 16) {
+                           Vector2 size, const Color& color, int fontSize) {
     engine::Image* image = Box(parent, name, anchor, pos, size, color);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     Label(image->gameObject(), label, fontSize, Color::white());
     return button;
 }
 
-// A panel on its own canvas: shown and hidden with a short scale, so that its group's alpha is
-// free for the panel's own use (the banner blinks it).
-template <class T>
-T* MakePanel(GameObject* parent, const char* name, int order, bool startHidden, Vector2 anchorMin = {0, 0},
-             Vector2 anchorMax = {1, 1}, Vector2 size = {0, 0}, Vector2 pos = {0, 0}) {
+GameObject* MakePanelObject(GameObject* parent, const char* name, int order, bool startHidden, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 size, Vector2 pos) {
     GameObject* go = GameObject::Create(name, parent->transform());
     Stretch(go, anchorMin, anchorMax, size, pos);
     auto* canvas = go->AddComponent<engine::Canvas>();
@@ -83,9 +77,10 @@ T* MakePanel(GameObject* parent, const char* name, int order, bool startHidden, 
     panel->outAnimations.scale.enabled = true;
     panel->outAnimations.scale.duration = 0.15f;
     go->AddComponent<engine::CanvasGroup>();
-    return go->AddComponent<T>();
+    return go;
 }
 
+namespace {
 void RegisterBackground() {
     engine::Resources::RegisterPrefab(kBackgroundTemplate, [] {
         GameObject* go = GameObject::Create("DimBackground");
@@ -272,6 +267,7 @@ UIMainManager* BuildGameUI() {
     GameObject* canvas = GameObject::Create("GameUI");
     MakeScreenCanvas(canvas);
     auto* root = canvas->AddComponent<UIMainManager>();
+    canvas->AddComponent<PanelRegistry>();
     GameObject* background = engine::Instantiate(engine::Resources::LoadPrefab(kBackgroundTemplate), canvas->transform());
     root->background = background->GetComponent<Ostrel::UI::UIBackground>();
 
@@ -279,6 +275,7 @@ UIMainManager* BuildGameUI() {
     BuildTopBar(*root, canvas);
     BuildWarnings(*root, canvas);
     BuildNetworkPopup(*root, canvas);
+    BuildRunPanels(*root, canvas);
 
     GameObject* board = GameObject::Create("LeaderBoardManager", canvas->transform());
     board->AddComponent<LeaderBoardManager>();

@@ -36,6 +36,7 @@
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/player/Skin/PlayerSkin.h"
 #include "game/player/Skin/SkinMaterials.h"
+#include "engine/render/LineRenderer.h"
 #include "game/ui/Guidance/ScrollingArrow.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
@@ -331,7 +332,15 @@ void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
     player->fakeShadow = GameObject::Create("FakeShadow", t)->AddComponent<FakeShadow>();
     player->_playerLightViewController = GameObject::Create("PlayerLight", t)->AddComponent<PlayerLightController>();
     player->buffIconManager = GameObject::Create("BuffIcons", t)->AddComponent<BuffIconManager>();
-    player->_scrollingArrow = Hidden(t, "GuideArrow")->AddComponent<ScrollingArrow>();
+    GameObject* guide = Hidden(t, "GuideArrow");
+    auto* guideLine = guide->AddComponent<engine::LineRenderer>();
+    guideLine->SetStartWidth(0.4f);
+    guideLine->SetEndWidth(0.4f);
+    guideLine->SetStartColor(Color(1, 0.85f, 0.2f));
+    guideLine->SetEndColor(Color(1, 0.6f, 0.1f));
+    player->_scrollingArrow = guide->AddComponent<ScrollingArrow>();
+    player->_scrollingArrow->line = guideLine;
+    player->_scrollingArrow->arrowMaterial = Flat(Color(1, 0.85f, 0.2f), "GuideArrow");
     player->_shieldFx = Hidden(t, "ShieldFx");
     player->_energyNovaFx = Hidden(t, "EnergyNovaFx");
     player->Snowvy = Hidden(t, "Snow");

@@ -32,7 +32,6 @@
 #include "game/core/Others/WeatherEffectController.h"
 #include "game/ui/Booster/BoosterPanel.h"
 #include "game/ui/Booster/BoosterSlot.h"
-#include "game/ui/Tutorial/CutsceneTransitionPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Flashlight/EntityAudio.h"
 
@@ -300,15 +299,8 @@ void BuildBoosters(Tarnwick::GameController& hub, UIMainManager* ui) {
             return go;
         });
     boosters->boosterSlotPrefab = engine::Resources::LoadPrefab("BoosterSlot");
-    if (ui && !ui->boosterPanel) {
-        GameObject* panel = GameObject::Create("BoosterPanel", ui->transform());
-        auto* boosterPanel = panel->AddComponent<BoosterPanel>();
-        boosterPanel->boosterSlotsHolder = GameObject::Create("BoosterSlots", panel->transform())->transform();
-        panel->SetActive(false);
-        ui->boosterPanel = boosterPanel;
-    } else if (ui && ui->boosterPanel && !ui->boosterPanel->boosterSlotsHolder) {
+    if (ui && ui->boosterPanel && !ui->boosterPanel->boosterSlotsHolder)
         ui->boosterPanel->boosterSlotsHolder = ui->boosterPanel->transform();
-    }
 }
 
 void BuildBuffIcon(Tarnwick::GameController& hub) {
@@ -339,8 +331,6 @@ void BuildWeatherAndEvents(Tarnwick::GameController& hub, UIMainManager* ui) {
         BuildThunder(*weather);
     }
     if (auto* cutscenes = hub._cutsceneController.get()) BuildCutscenes(*cutscenes);
-    if (ui && !ui->cutsceneTransitionPanel)
-        ui->cutsceneTransitionPanel = GameObject::Create("CutsceneTransitionPanel", ui->transform())->AddComponent<CutsceneTransitionPanel>();
     BuildBoosters(hub, ui);
     BuildBuffIcon(hub);
 }

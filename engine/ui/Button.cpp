@@ -14,10 +14,16 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 bool Button::Tap() {
-    if (!isActiveAndEnabled() || !IsInteractable()) return false;
+    if (!TapPoint()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+std::optional<Vector2> Button::TapPoint() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return std::nullopt;
     RectTransform* rt = GetComponent<RectTransform>();
     EventSystem* events = EventSystem::current();
-    if (!rt || !events) return false;
+    if (!rt || !events) return std::nullopt;
     rt->SyncChain();
     const Rect r = rt->rect();
     const Vector3 centre = rt->transform()->TransformPoint({r.center().x, r.center().y, 0.0f});
@@ -29,12 +35,11 @@ bool Button::Tap() {
         GameObject* go = t->gameObject();
         for (const auto& c : go->components())
             if (c->isActiveAndEnabled() && ComponentCast<IPointerClickHandler>(c.get())) {
-                if (go != gameObject()) return false;
-                onClick.Invoke();
-                return true;
+                if (go != gameObject()) return std::nullopt;
+                return screen;
             }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace engine

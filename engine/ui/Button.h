@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "engine/math/Vector2.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -14,6 +17,9 @@ public:
     // interactable (canvas groups included) and the topmost pointer target there is the button
     // or something inside it. Returns whether it clicked.
     bool Tap();
+    // The screen point a tap would click this button at, or nothing when a tap there would not
+    // click it (hidden, not interactable, or under another click target).
+    std::optional<Vector2> TapPoint();
 
     void OnPointerClick(PointerEventData& eventData) override;
 };

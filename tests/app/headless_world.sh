@@ -5,7 +5,7 @@
 # the bots feed it on top.
 set -u
 game="$1"; dir="$2"
-stats='{"atk":0.0,"hp":100.0,"speed":8.0,"hunger":100000.0}'
+stats='{"atk":0.0,"hp":100000.0,"speed":8.0,"hunger":100000.0}'
 seed_store() {  # dir, then key type value triples
   local d="$1"; shift
   rm -rf "$d"; mkdir -p "$d"
@@ -18,7 +18,7 @@ seed_store() {  # dir, then key type value triples
 value() { sqlite3 "$1/prefs.db" "select value from prefs where key='$2'"; }
 type_of() { sqlite3 "$1/prefs.db" "select type from prefs where key='$2'"; }
 run() {
-  out=$("$game" --headless --seconds 300 --seed 5 --data-dir "$1" 2>&1); code=$?
+  out=$("$game" --headless --seconds 300 --seed 5 --auto-close --data-dir "$1" 2>&1); code=$?
   [ $code -eq 0 ] || { echo "the run in $1 failed ($code): $out" | tail -20; exit 1; }
 }
 

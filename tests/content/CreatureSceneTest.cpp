@@ -136,7 +136,9 @@ TEST_F(CreatureSceneTest, TheBurningFireStunsTheWolfInsideItAndSendsItAway) {
     EXPECT_TRUE(wolf->inSideCF);
     ASSERT_TRUE(RunUntil([&] { return wolf->currentState == EnemyState::Escape; }, 3, 0.05));
     EXPECT_FALSE(wolf->IsStunned);
-    ASSERT_TRUE(RunUntil([&] { return ActiveWolves() == 0; }, 11));
+    // It runs off from where it faces; a run that crosses the fire's hit box scares it once more
+    // (10 s), and each run ends at its end or after 10 s.
+    ASSERT_TRUE(RunUntil([&] { return ActiveWolves() == 0; }, 25));
     EXPECT_FALSE(hub->BossController->spawned);
 }
 

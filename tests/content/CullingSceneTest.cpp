@@ -8,6 +8,7 @@
 #include "game/core/Controllers/CutsceneController.h"
 #include "game/core/Item/Item.h"
 #include "game/player/Camera/CameraController.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "tests/content/GameSceneFixture.h"
 #include "tools/Optimize/OptFrustumCullingManager.h"
 
@@ -17,7 +18,12 @@ using engine::Vector3;
 
 class CullingSceneTest : public testsupport::GameSceneFixture {
 protected:
-    CullingSceneTest() { engine::PlayerPrefs::SetString("st", testsupport::kHardyStats); }
+    // The day runs into the night: the first morning's tutorial closes itself.
+    CullingSceneTest() {
+        engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
+        PanelRegistry::SetAutoClose(true);
+    }
+    ~CullingSceneTest() override { PanelRegistry::SetAutoClose(false); }
     static bool Shown(const CullingObject& c) {
         for (const auto& r : c.renderers)
             if (r && r->enabled()) return true;

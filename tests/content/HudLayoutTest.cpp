@@ -21,6 +21,7 @@
 #include "game/ui/InfoPanel/InfoPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "tests/content/GameSceneFixture.h"
+#include "tests/content/LayoutCheck.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ struct Size {
 };
 constexpr std::array<Size, 4> kSizes{{{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}}};
 
-Rect ScreenRect(engine::RectTransform* rt) {
-    std::array<engine::Vector3, 4> c;
-    rt->GetWorldCorners(c);
-    return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f && a.yMin() < b.yMax() - 0.5f &&
-           b.yMin() < a.yMax() - 0.5f;
-}
+using testsupport::Overlap;
+using testsupport::ScreenRect;
 
 class HudLayoutTest : public testsupport::GameSceneFixture {
 protected:

@@ -23,6 +23,7 @@
 #include "game/creatures/Alien/AlienGroupController.h"
 #include "game/creatures/Alien/UFOSpawnController.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/content/GameSceneFixture.h"
@@ -72,6 +73,8 @@ class LongRunTest : public testsupport::GameSceneFixture, public ::testing::With
 protected:
     LongRunTest() {
         engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
+        // Nobody is there to close the tutorials.
+        PanelRegistry::SetAutoClose(true);
         // The game stands still while an advertisement shows: short ones keep the run short.
         engine::AdMediationSdk::settings().showSeconds = 0.25;
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
@@ -80,6 +83,7 @@ protected:
     ~LongRunTest() override {
         EventManager::Instance().RemoveListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().RemoveListener<UpdateDay>(&log, &DayLog::OnDay);
+        PanelRegistry::SetAutoClose(false);
     }
     DayLog log;
 };
@@ -93,6 +97,7 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
     logs.Clear();
     Hollowmere::TimeController* clock = hub->_timeController.get();
     Hollowmere::CutsceneController* cutscenes = hub->_cutsceneController.get();
+    UIMainManager* ui = UIMainManager::Instance();
     ASSERT_TRUE(clock && cutscenes);
 
     std::vector<std::string> played;  // cutscene objects, in the order they showed
@@ -110,6 +115,11 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
         if (now && now != showing) played.push_back(now->name());
         showing = now;
         ASSERT_LT(engine::Time::time(), 9500.0) << "the clock stalled on day " << clock->day;
+        // A pause nobody ends (time scale 0) stops the scaled clock too.
+        ASSERT_LT(engine::Time::unscaledTime(), 10500.0)
+            << "paused on day " << clock->day << " at " << clock->hours << "h, time scale " << engine::Time::timeScale()
+            << ", tutorial shown " << (ui && ui->tutorialPanel && ui->tutorialPanel->IsVisible()) << ", popup "
+            << (ui && ui->IsAnyPopupActive());
     }
     RunFor(5, 0.25f);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -13,9 +14,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/services/AdMediationSdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/Controllers/GameController.h"
@@ -40,7 +43,30 @@ constexpr int kFinger = 5;
 
 class TypicalRoadTest : public testsupport::GameSceneFixture {
 protected:
-    TypicalRoadTest() : GameSceneFixture(Store::Sqlite, true) {}
+    TypicalRoadTest() : GameSceneFixture(Store::Sqlite, true) {
+        // No video fills: the survivor walks past the reward stands, whose videos would pause the
+        // road and unlock pets on it.
+        engine::AdMediationSdk::settings().fillRate = 0;
+    }
+
+    // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
+    void Step(int frames = 1, float dt = kDt) {
+        for (int i = 0; i < frames; ++i) {
+            EngineTest::Step(1, dt);
+            CloseTutorial();
+        }
+    }
+    void RunFor(double seconds, float dt) { Step(static_cast<int>(seconds / dt + 0.5), dt); }
+    void CloseTutorial() {
+        UIMainManager* root = UIMainManager::Instance();
+        TutorialPanel* tutorial = root ? root->tutorialPanel.get() : nullptr;
+        if (!tutorial || !tutorial->IsVisible()) return;
+        InputInjector::PressKey(KeyCode::Escape);
+        EngineTest::Step(1, kDt);
+        InputInjector::ReleaseKey(KeyCode::Escape);
+        EngineTest::Step(1, kDt);
+        ++tutorialsClosed;
+    }
 
     GameController* Hub() const { return GameController::Instance(); }
     Transform* Player() const { return Hub()->_pThirdPersonController->transform(); }
@@ -99,16 +125,16 @@ protected:
             if (f->fuelID == FuelID::Log && f->gameObject()->activeInHierarchy()) logs.push_back(f);
         return logs;
     }
-    // Walks to each loose log within `radius` of `around` and loots it with E.
-    int LootLogsNear(const Vector3& around, float radius, int wanted) {
+    // Walks to each loose log `pick` accepts, nearest first, and loots it with E.
+    template <class Pick>
+    int LootLogs(Pick pick, int wanted) {
         int looted = 0;
         for (int attempt = 0; attempt < wanted * 3 && looted < wanted; ++attempt) {
             Fuel* nearest = nullptr;
             float best = std::numeric_limits<float>::max();
             for (Fuel* log : LooseLogs()) {
-                const float d = FlatDistance(log->transform()->position(), around);
                 const float fromPlayer = FlatDistance(log->transform()->position(), Player()->position());
-                if (d <= radius && fromPlayer < best) {
+                if (pick(log) && fromPlayer < best) {
                     best = fromPlayer;
                     nearest = log;
                 }
@@ -121,6 +147,9 @@ protected:
             if (Logs() > before) ++looted;
         }
         return looted;
+    }
+    int LootLogsNear(const Vector3& around, float radius, int wanted) {
+        return LootLogs([&](Fuel* log) { return FlatDistance(log->transform()->position(), around) <= radius; }, wanted);
     }
 
     // Walks to the nearest small tree no bot has chosen, swings until it falls and loots the logs
@@ -145,19 +174,22 @@ protected:
             Press(KeyCode::Q, 12);
         }
         if (!tree->UnValiable()) return 0;
-        // The logs come when the trunk has fallen and lies still.
-        const float radius = tree->logSpawnRadius + 1.5f;
-        auto logsAround = [&] {
+        // The logs come where the felled trunk comes to rest, which may have rolled some way from
+        // the stump: they are the logs that were not lying loose before.
+        std::set<Fuel*> lying;
+        for (Fuel* log : LooseLogs()) lying.insert(log);
+        auto fresh = [&](Fuel* log) { return !lying.count(log); };
+        auto freshCount = [&] {
             int n = 0;
-            for (Fuel* log : LooseLogs()) n += FlatDistance(log->transform()->position(), at) <= radius;
+            for (Fuel* log : LooseLogs()) n += fresh(log);
             return n;
         };
-        const int before = logsAround();
-        for (double t = 0; t < 10 && logsAround() < before + 2; t += 0.1) RunFor(0.1, kDt);
-        return LootLogsNear(at, radius, 2);
+        for (double t = 0; t < 10 && freshCount() < 2; t += 0.1) RunFor(0.1, kDt);
+        return LootLogs(fresh, 2);
     }
 
     std::string step;
+    int tutorialsClosed = 0;
 };
 
 TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
@@ -218,6 +250,8 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
         if (!r) continue;
         EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
     }
+
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "a tutorial left the game paused";
 
     step = "quit and read the save";
     app.Quit();

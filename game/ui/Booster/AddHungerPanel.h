@@ -1,11 +1,17 @@
 #pragma once
-// The watch-a-video-for-food popup. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
+// The food popup: one rewarded video gives the player 50 hunger points.
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "packages/ui/BaseUI.h"
 
 class AddHungerPanel : public Ostrel::UI::BaseUI {
 public:
-    virtual void SetInfo() {}
-    virtual void OpenAddHungerPanel() {}
-    virtual void CloseAddHungerPanel() {}
+    engine::Ref<engine::Button> btnWatchAds;
+    engine::Ref<engine::Button> btnClose;
+
+    virtual void SetInfo();
+    virtual void OpenAddHungerPanel() { Show(); }
+    virtual void CloseAddHungerPanel() { Hide(); }
+    void WatchAdsToAddHunger();
+    virtual void OnRewardComplete();
 };

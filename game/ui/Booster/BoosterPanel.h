@@ -1,21 +1,26 @@
 #pragma once
-// The booster screen. Not built yet beyond its set-up, which has the booster manager create the
-// rows under its holder; opening and closing are empty.
+// The booster screen: the booster manager creates its rows under the holder at set-up. While it
+// shows it takes the screen from the head-up display and gives it back when it hides.
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/Controllers/GameController.h"
+#include "engine/ui/Button.h"
 #include "packages/ui/BaseUI.h"
 
 class BoosterPanel : public Ostrel::UI::BaseUI {
 public:
     engine::Ref<engine::Transform> boosterSlotsHolder;
+    engine::Ref<engine::Button> btnClose;
 
-    virtual void SetInfo() {
-        auto* hub = Tarnwick::GameController::Instance();
-        if (hub && hub->_boosterManager) hub->_boosterManager->StartSettingUpBoosterSlots();
-    }
-    // Whether the screen itself exists to be opened; until it does, its menu button stays hidden.
-    virtual bool HasScreen() const { return false; }
-    virtual void OpenBoosterPanel() {}
-    virtual void CloseBoosterPanel() {}
+    virtual void SetInfo();
+    // Whether the screen exists to be opened (its menu button shows only then).
+    virtual bool HasScreen() const { return true; }
+    virtual void OpenBoosterPanel() { Show(); }
+    virtual void CloseBoosterPanel() { Hide(); }
+    engine::Transform* GetSlotHolder() const { return boosterSlotsHolder.get(); }
+
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
+
+private:
+    bool closeBound_ = false;
 };

@@ -76,7 +76,6 @@ void InfoPanel::SetInfo() {
     }
     keys_.UnbindAll();
     keys_.Bind(engine::KeyCode::O, "Outfits", {btnOutFit});
-    keys_.Bind(engine::KeyCode::Escape, "Settings", {btnSetting});
     keys_.Bind(engine::KeyCode::P, "Leaderboard", {btnLeaderboard});
     keys_.Bind(engine::KeyCode::U, "Boosters", {btnBooster});
     keys_.Bind(engine::KeyCode::N, "Food video", {btnAdsHunger});

@@ -1,31 +1,21 @@
 #pragma once
-// The full-screen cover of cutscenes. Stand-in: the cover is up on the next frame, and the
-// confirmation comes from a routine, never from inside the caller.
+// The full-screen black cover of cutscenes. When the cover has faded in, the cutscene controller
+// hears that the screen is covered: once per StartTransition, and never from inside that call
+// (the controller is still in the middle of its own step). A cover without an animated element
+// confirms on the next frame.
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
-#include "game/core/Controllers/GameController.h"
 #include "packages/ui/BaseUI.h"
 
 class CutsceneTransitionPanel : public Ostrel::UI::BaseUI {
 public:
-    bool coverShown = false;
-    int startCalls = 0, finishCalls = 0;
-
-    virtual void StartTransition() {
-        ++startCalls;
-        coverShown = true;
-        if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);
-        StartCoroutine(ConfirmNextFrame());
-    }
-    virtual void FinishTransition(bool /*unused*/ = false) {
-        ++finishCalls;
-        coverShown = false;
-    }
+    virtual void StartTransition();
+    virtual void FinishTransition(bool turnOnUI = false);
+    void OnInAnimationFinish() override;
 
 private:
-    engine::Routine ConfirmNextFrame() {
-        co_await engine::NextFrame{};
-        auto* hub = Tarnwick::GameController::Instance();
-        if (hub && hub->_cutsceneController) hub->_cutsceneController->ConfirmScreenIsCovered();
-    }
+    void Confirm();
+    engine::Routine ConfirmNextFrame();
+    bool awaitingConfirm_ = false;
+    engine::Coroutine nextFrame_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/NetworkReachability.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/player/CharacterController/pThirdPersonAction.h"
 #include "packages/ads/AdManager.h"
 
 bool UIMainManager::isHoldingGun() const {
@@ -113,13 +114,22 @@ void UIMainManager::CoverHud(bool keepJoystick) {
     if (auto* p = inGamePanel.get()) p->Hide();
     if (auto* p = infoPanel.get()) p->Hide();
     if (auto* p = shootPanel.get()) p->Hide();
+    if (auto* p = indicatorPanel.get()) p->Hide();
 }
 
 void UIMainManager::UncoverHud(bool keepJoystick) {
     if (cutsceneIsRunning) return;
+    // A panel closed under the death or level-up screen leaves the display to that screen (whose
+    // own hide comes after it is marked hidden, so it still restores the display).
+    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
+    if (hub && hub->_pThirdPersonController && hub->_pThirdPersonController->_pThirdPersonAction &&
+        hub->_pThirdPersonController->_pThirdPersonAction->_IsDie)
+        return;
+    if (Visible(levelUpPanel.get())) return;
     if (!keepJoystick) JoyStick(true);
     if (auto* p = inGamePanel.get()) p->Show();
     if (auto* p = infoPanel.get()) p->Show();
+    if (auto* p = indicatorPanel.get()) p->Show();
     if (isHoldingGun())
         if (auto* p = shootPanel.get()) p->Show();
 }

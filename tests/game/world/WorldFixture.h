@@ -78,6 +78,12 @@ private:
 };
 
 // The hub's start-up is driven by the tests, never by the hub's own start.
+// Records the tutorials the clock and the cutscenes open, without showing (and pausing).
+struct RecordingTutorial : TutorialPanel {
+    void OpenTutorial(TutorialType type) override { opened.push_back(type); }
+    std::vector<TutorialType> opened;
+};
+
 struct QuietHub : Tarnwick::GameController {
     void Start() override {}
 };
@@ -107,7 +113,7 @@ protected:
         banner->AddComponent<engine::CanvasGroup>();
         ui->warningPanel = banner->AddComponent<WarningPanel>();
         ui->warningPanel->warningText = engine::GameObject::Create("Text", banner->transform())->AddComponent<engine::Text>();
-        ui->tutorialPanel = engine::GameObject::Create("Tutorial", ui->transform())->AddComponent<TutorialPanel>();
+        ui->tutorialPanel = engine::GameObject::Create("Tutorial", ui->transform())->AddComponent<RecordingTutorial>();
         return hub;
     }
 

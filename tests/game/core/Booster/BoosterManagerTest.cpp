@@ -5,11 +5,27 @@
 #include "game/core/Booster/BoosterManager.h"
 #include "game/ui/Booster/BoosterPanel.h"
 #include "game/ui/Booster/BoosterSlot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/game/core/EventsFixture.h"
 
 namespace {
 
 using Hollowmere::BoosterManager;
+
+// Records what the manager shows on the row.
+struct RecordingSlot : BoosterSlot {
+    void UpdateBoosterDurationText(int remaining) override {
+        shownRemaining = remaining;
+        BoosterSlot::UpdateBoosterDurationText(remaining);
+    }
+    void BoosterExpired() override {
+        ++expiredCalls;
+        BoosterSlot::BoosterExpired();
+    }
+    int shownRemaining = -1;
+    int expiredCalls = 0;
+};
 
 class BoosterManagerTest : public eventstest::EventsTest {
 protected:
@@ -19,7 +35,10 @@ protected:
                                                {BoosterType::ExtraWoodBooster, 5}};
         engine::Resources::RegisterPrefab("TestBoosterSlot", [] {
             auto* go = engine::GameObject::Create("BoosterSlot");
-            go->AddComponent<BoosterSlot>();
+            auto* slot = go->AddComponent<RecordingSlot>();
+            slot->activateBoosterBtn = go->AddComponent<engine::Button>();
+            slot->boosterBtn_Activate_Text = engine::GameObject::Create("Activate", go->transform())->AddComponent<engine::Text>();
+            slot->boosterBtn_RemainingTime_Text = engine::GameObject::Create("Left", go->transform())->AddComponent<engine::Text>();
             return go;
         });
         engine::Lifecycle::Batch batch;
@@ -33,7 +52,7 @@ protected:
         panel->boosterSlotsHolder = engine::GameObject::Create("Holder", panelObject->transform())->transform();
         ui->boosterPanel = panel;
     }
-    BoosterSlot* Slot(int i) { return boosters->availableBoosters.at(i).slotRef.get(); }
+    RecordingSlot* Slot(int i) { return static_cast<RecordingSlot*>(boosters->availableBoosters.at(i).slotRef.get()); }
 
     BoosterManager* boosters = nullptr;
     BoosterPanel* panel = nullptr;
@@ -48,7 +67,7 @@ TEST_F(BoosterManagerTest, ThePanelsSetUpCreatesOneRowPerTypeInOrderUnderTheHold
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(Slot(i), nullptr);
         EXPECT_EQ(Slot(i)->slotBoosterType, order[i]);
-        EXPECT_EQ(Slot(i)->maxDuration, durations[i]);
+        EXPECT_EQ(Slot(i)->boosterDuration, durations[i]);
         EXPECT_EQ(boosters->availableBoosters[i].startingDuration, durations[i]);
         EXPECT_EQ(boosters->availableBoosters[i].remainingDuration, 0);
         EXPECT_EQ(Slot(i)->transform()->parent(), panel->boosterSlotsHolder.get());
@@ -114,7 +133,7 @@ TEST_F(BoosterManagerTest, ATypeWithoutATableRowLastsAboutOneSecond) {
     gm->data.rawBoosterData.rawBoosters.clear();
     Step();
     panel->SetInfo();
-    EXPECT_EQ(Slot(1)->maxDuration, 0);
+    EXPECT_EQ(Slot(1)->boosterDuration, 0);
     boosters->ChangeBoosterStatus(BoosterType::SpeedBooster, true);
     RunFor(0.5, 0.25f);
     EXPECT_TRUE(boosters->GetSpeedBoosterStatus());
@@ -135,6 +154,41 @@ TEST_F(BoosterManagerTest, ABoosterWhoseRowFailedToBuildStillRunsOut) {
     RunFor(1.0, 0.25f);
     EXPECT_FALSE(boosters->GetExtraWoodBoosterStatus());
     EXPECT_FALSE(boosters->BoosterClockRunning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoosterManagerTest, ARowShowsItsDurationThenCountsDownAndComesBack) {
+    gm->data.rawBoosterData.rawBoosters[2].EffectDuration_InSecondsRealTime = 3725;
+    Step();
+    panel->SetInfo();
+    RecordingSlot* wood = Slot(0);
+    EXPECT_EQ(Slot(1)->boosterBtn_Activate_Text->text(), "Activate\n<color=#00FF00><size=60%>(05m00s)</size></color>");
+    EXPECT_EQ(Slot(2)->boosterTimeText, "20s");
+    EXPECT_EQ(wood->boosterTimeText, "01h02m05s");
+    EXPECT_TRUE(wood->boosterBtn_Activate_Text->gameObject()->activeSelf());
+    EXPECT_FALSE(wood->boosterBtn_RemainingTime_Text->gameObject()->activeSelf());
+
+    RecordingSlot* speed = Slot(1);
+    speed->OnRewardComplete();
+    EXPECT_FALSE(speed->activateBoosterBtn->interactable());
+    EXPECT_EQ(speed->boosterBtn_RemainingTime_Text->text(), "05m00s");
+    EXPECT_TRUE(speed->boosterBtn_RemainingTime_Text->gameObject()->activeSelf());
+    EXPECT_FALSE(speed->boosterBtn_Activate_Text->gameObject()->activeSelf());
+    RunFor(1.1, 0.05f);
+    EXPECT_EQ(speed->boosterBtn_RemainingTime_Text->text(), "04m59s");
+    RunFor(298.0, 0.25f);
+    EXPECT_EQ(speed->boosterBtn_RemainingTime_Text->text(), "01s");
+    RunFor(1.0, 0.25f);
+    EXPECT_EQ(speed->boosterBtn_RemainingTime_Text->text(), "00s");
+    EXPECT_TRUE(speed->boosterBtn_RemainingTime_Text->gameObject()->activeSelf()) << "00s stays a tick";
+    RunFor(1.0, 0.25f);
+    EXPECT_TRUE(speed->boosterBtn_Activate_Text->gameObject()->activeSelf());
+    EXPECT_FALSE(speed->boosterBtn_RemainingTime_Text->gameObject()->activeSelf());
+    EXPECT_TRUE(speed->activateBoosterBtn->interactable());
+    EXPECT_EQ(speed->boosterBtn_Activate_Text->text(), "Activate\n<color=#00FF00><size=60%>(05m00s)</size></color>");
 }
 
 }  // namespace

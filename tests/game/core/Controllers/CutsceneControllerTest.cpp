@@ -63,8 +63,8 @@ struct RecUfo : UFOSpawnController {
 };
 struct RecTutorial : TutorialPanel {
     void OpenTutorial(TutorialType type) override {
+        // Recorded only: a shown tutorial would pause the game under the cutscene's checks.
         Record("OpenTutorial(" + std::string(ToString(type)) + ")");
-        TutorialPanel::OpenTutorial(type);
     }
 };
 

@@ -264,7 +264,7 @@ TEST_F(TimeControllerEventsTest, AWolfNightOnDayTwoLetsTheBossOutOnlyAfterItsCut
     RunFor(4, 0.05f);
     EXPECT_EQ(cutscenes->played, std::vector<SpecialEvent>{SpecialEvent::TheWolfStartToHunt});
     EXPECT_TRUE(clock->AllowBossSpawn());
-    EXPECT_EQ(static_cast<TutorialPanel*>(ui->tutorialPanel.get())->opened.back(), TutorialType::WolfAttackTutorial);
+    EXPECT_EQ(static_cast<worldtest::RecordingTutorial*>(ui->tutorialPanel.get())->opened.back(), TutorialType::WolfAttackTutorial);
 }
 
 TEST_F(TimeControllerEventsTest, AnAlienHourPlaysOnceAndNotAgainAfterAReplay) {
@@ -310,7 +310,7 @@ TEST_F(TimeControllerEventsTest, ANightEventAskedForWhileCultistsAreComingIsLost
     ASSERT_EQ(cutscenes->requests.size(), 2u);
     EXPECT_EQ(cutscenes->requests[1].first, SpecialEvent::TheWolfStartToHunt);
     EXPECT_EQ(cultists->spawnedPacks, std::vector<int>{2});
-    EXPECT_TRUE(static_cast<TutorialPanel*>(ui->tutorialPanel.get())->opened.empty()) << "the wolf's cutscene never ran";
+    EXPECT_TRUE(static_cast<worldtest::RecordingTutorial*>(ui->tutorialPanel.get())->opened.empty()) << "the wolf's cutscene never ran";
     EXPECT_FALSE(cutscenes->blockingTheNextCutsceneCall);
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }

@@ -221,9 +221,9 @@ TEST_F(TimeControllerTest, TheTutorialOpensAtTenOfTheFirstDayOnly) {
     Build();
     clock->Init();
     Play(30.5);
-    EXPECT_EQ(ui->tutorialPanel->opened, std::vector<TutorialType>{TutorialType::WoodChoppingTutorial});
+    EXPECT_EQ(static_cast<worldtest::RecordingTutorial*>(ui->tutorialPanel.get())->opened, std::vector<TutorialType>{TutorialType::WoodChoppingTutorial});
     Play(144.0);
-    EXPECT_EQ(ui->tutorialPanel->opened.size(), 1u);
+    EXPECT_EQ(static_cast<worldtest::RecordingTutorial*>(ui->tutorialPanel.get())->opened.size(), 1u);
 }
 
 TEST_F(TimeControllerTest, DeathStopsTheClockAndTheReplayRestartsTheSameDayWithoutTheRatingCall) {

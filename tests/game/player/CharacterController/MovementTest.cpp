@@ -163,7 +163,12 @@ TEST_F(ControllerTest, ADeadStunnedOrRidingPlayerIsNotMoved) {
 namespace controllertest {
 namespace {
 
-struct RecordingBag : BagInventoryPanel {};
+struct RecordingBag : BagInventoryPanel {
+    void CheckEquippedPetStartup() override { ++petStartupCalls; }
+    void CheckEquippedVehicleStartup() override { ++vehicleStartupCalls; }
+    int petStartupCalls = 0;
+    int vehicleStartupCalls = 0;
+};
 
 TEST_F(ControllerTest, TheFirstProbeRestoresPetsAndTheVehicleAndADeathMovesPetsOnlyAfterwards) {
     auto* bag = GameObject::Create("Bag")->AddComponent<RecordingBag>();

@@ -10,6 +10,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/Level/PlayerLevel.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/game/ui/UiGameFixture.h"
 
@@ -105,12 +106,14 @@ TEST_F(InfoPanelTest, ButtonsOfMissingScreensStayHiddenAndKeysTapOnlyShownOnes) 
     auto* settings = MakePanel<CountingSettings>("Settings");
     root->settingPanel = settings;
     root->addHungerPanel = MakePanel<AddHungerPanel>("AddHunger");
-    root->boosterPanel = MakePanel<BoosterPanel>("Booster");  // set-up only, no screen to open
+    root->boosterPanel = MakePanel<BoosterPanel>("Booster");
+    // Esc opens the settings through the panel registry when no panel is shown.
+    rootCanvas->gameObject()->AddComponent<PanelRegistry>()->escFallback = {info->btnSetting};
     StartRun();
     EXPECT_TRUE(Shown(info->btnSetting));
     EXPECT_FALSE(Shown(info->btnOutFit));       // no outfit screen in this scene
     EXPECT_FALSE(Shown(info->btnLeaderboard));  // nor a leaderboard screen
-    EXPECT_FALSE(Shown(info->btnBooster));
+    EXPECT_TRUE(Shown(info->btnBooster));
     info->ActiveButtonOutfit(true);
     EXPECT_FALSE(Shown(info->btnOutFit));
 
