@@ -88,6 +88,7 @@ TEST_F(CarriedStartupTest, TooFewIdsEmptyTheBarAndALevelPastTheTableKeepsItsRequ
 namespace {
 
 TEST_F(CarriedStartupTest, ANewGameHoldsTheAxeAndKeysPressTheSlots) {
+    engine::PlayerPrefs::DeleteKey("choosed_skin");  // a first run
     GameController* hub = StartWith({});
     ASSERT_NE(hub, nullptr);
     auto& slots = UIMainManager::Instance()->inGamePanel->quickBarManager->slots;

@@ -20,6 +20,7 @@
 #include "game/player/Level/PlayerLevel.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/AdBreak/AdsBonusRewardPanel.h"
+#include "game/ui/Congratulation/CongratulationPanel.h"
 #include "game/ui/LeaderBoard/LeaderBoardManager.h"
 #include "game/ui/LevelUpPanel/DiePanel.h"
 #include "game/ui/LevelUpPanel/LevelUpPanel.h"
@@ -319,6 +320,8 @@ TEST_F(ProgressPanelsTest, TheDeathPanelHoldsTheBreakBack) {
 }
 
 TEST_F(ProgressPanelsTest, OutfitVideosCountToThePriceAndUnlockOnce) {
+    // Far from the next level: the unlock's experience raises no cards over the screen.
+    PlayerPrefs::SetString("Lv", R"({"Level":50,"CurrentXP":0})");
     ASSERT_TRUE(Start());
     OutfitPanel* panel = Root()->outfitPanel.get();
     ASSERT_TRUE(panel);
@@ -345,12 +348,17 @@ TEST_F(ProgressPanelsTest, OutfitVideosCountToThePriceAndUnlockOnce) {
     ASSERT_TRUE(panel->IsVisible());
     Vantor::Ads::AdManager::Instance()->isFakeReward = true;
     const int xp = level->CurrentXP, lv = level->CurrentLevel;
+    // The first view from the row, the others from the popup that then covers the screen.
+    CongratulationPanel* congrats = Root()->congratPanel.get();
     ASSERT_TRUE(row->slotButton->Tap());
     EXPECT_EQ(row->txtAds->text(), "1/3");
-    ASSERT_TRUE(row->slotButton->Tap());
+    RunFor(0.5);
+    ASSERT_TRUE(congrats->IsVisible());
+    ASSERT_TRUE(congrats->btnWatchMoreAds->Tap());
     EXPECT_EQ(row->txtAds->text(), "2/3");
     EXPECT_EQ(level->CurrentXP, xp);
-    ASSERT_TRUE(row->slotButton->Tap());
+    RunFor(0.5);
+    ASSERT_TRUE(congrats->btnWatchMoreAds->Tap());
     EXPECT_TRUE(row->isUnlock);
     EXPECT_EQ(gm->PlayerProfile()->outfitProfile.skinEquip, row->rawOutfit.CharacterType);
     EXPECT_EQ(row->transform()->GetSiblingIndex(), 0);
@@ -360,6 +368,11 @@ TEST_F(ProgressPanelsTest, OutfitVideosCountToThePriceAndUnlockOnce) {
     panel->CheckRewardOutfitComplete(row->rawOutfit);
     EXPECT_EQ(level->CurrentXP, xpAfter);
     EXPECT_EQ(level->CurrentLevel, lvAfter);
+
+    RunFor(1.5);
+    ASSERT_TRUE(congrats->btnOk->Tap());
+    RunFor(0.5);
+    EXPECT_FALSE(congrats->IsVisible());
 
     // Tapping another owned outfit equips it; the equipped one does nothing.
     RunFor(0.2);

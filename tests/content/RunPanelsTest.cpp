@@ -132,6 +132,8 @@ namespace {
 // Each panel open at the narrowest, the usual and the widest window: every shown button lies
 // inside the screen, clear of the panel's other buttons, and a tap at its centre reaches it.
 TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
+    // Past the first day, whose timed tutorials would cover the panels of this long walk.
+    engine::PlayerPrefs::SetInt("player_day", 2);
     ASSERT_TRUE(StartGame());
     UIMainManager* root = UIMainManager::Instance();
     struct Open {

@@ -47,6 +47,7 @@ protected:
         // No video fills: the survivor walks past the reward stands, whose videos would pause the
         // road and unlock pets on it.
         engine::AdMediationSdk::settings().fillRate = 0;
+        engine::PlayerPrefs::DeleteKey("choosed_skin");  // a fresh save: the first run's choice shows
     }
 
     // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
