@@ -24,6 +24,7 @@
 #include "packages/core/FastPool/FastPoolManager.h"
 #include "tools/Optimize/OptFrustumCullingManager.h"
 
+#include "bench/MapWorld.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -32,43 +33,20 @@ using engine::GameObject;
 using engine::Vector3;
 
 struct Forest {
-    engine::Application app;
-    Tarnwick::GameController* hub = nullptr;
+    benchsupport::World world{benchsupport::Authored()};
     OptFrustumCullingManager* culling = nullptr;
     engine::Camera* camera = nullptr;
 
     Forest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        {
-            engine::Lifecycle::Batch batch;
-            auto* gm = GameObject::Create("GameManager")->AddComponent<Tarnwick::GameManager>();
-            std::string error;
-            GameDataLoader::LoadAll(engine::Paths::ContentDir() / "data", gm->data, error);
-        }
-        GameObject::Create("Pools")->AddComponent<Ostrel::Core::FastPoolManager>();
-        content::AuthorObjectPool(Tarnwick::GameManager::Instance()->objectPool);
-        GameObject* hubObject = GameObject::Create("GameController");
-        hubObject->SetActive(false);
-        hub = hubObject->AddComponent<Tarnwick::GameController>();
-        hub->_treeListManager = GameObject::Create("TreeListManager", hubObject->transform())->AddComponent<TreeListManager>();
-        hub->_bushListManager = GameObject::Create("BushListManager", hubObject->transform())->AddComponent<BushListManager>();
-        std::string error;
-        auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
-        content::BuildWorld(*hub, map ? *map : content::MapData{});
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         camera = cam->AddComponent<engine::Camera>();
         Look(Vector3(0, 4, -8), 0);
-        culling = hub->frustumCullingManager.get();
+        culling = world.hub->frustumCullingManager.get();
         culling->AddAllCullingObjects();
         culling->mainCamera = camera;
-        app.Step(1.0f / 60);
         culling->Start();
         culling->LateUpdate();
-    }
-    ~Forest() {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
     }
     void Look(const Vector3& at, float yaw) {
         camera->transform()->SetPosition(at);

@@ -23,6 +23,7 @@
 #include "game/world/Tree/TreeScript.h"
 #include "packages/core/FastPool/FastPoolManager.h"
 
+#include "bench/MapWorld.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -30,43 +31,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// A game scene holding only the map: game manager with the shipped tables, pools, hub, world.
-struct World {
-    engine::Application app;
-    Tarnwick::GameController* hub = nullptr;
+using benchsupport::Authored;
+using benchsupport::World;
 
-    explicit World(const content::MapData& map) {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        {
-            engine::Lifecycle::Batch batch;
-            auto* gm = GameObject::Create("GameManager")->AddComponent<Tarnwick::GameManager>();
-            std::string error;
-            GameDataLoader::LoadAll(engine::Paths::ContentDir() / "data", gm->data, error);
-        }
-        GameObject::Create("Pools")->AddComponent<Ostrel::Core::FastPoolManager>();
-        content::AuthorObjectPool(Tarnwick::GameManager::Instance()->objectPool);
-        GameObject* hubObject = GameObject::Create("GameController");
-        hubObject->SetActive(false);
-        hub = hubObject->AddComponent<Tarnwick::GameController>();
-        hub->_treeListManager = GameObject::Create("TreeListManager", hubObject->transform())->AddComponent<TreeListManager>();
-        hub->_bushListManager = GameObject::Create("BushListManager", hubObject->transform())->AddComponent<BushListManager>();
-        content::BuildWorld(*hub, map);
-        app.Step(1.0f / 60);
-        if (hub->_mapManager) hub->_mapManager->Init();
-        // A few seconds in: tweens of the start-up have ended, pools and lists are warm.
-        for (int i = 0; i < 240; ++i) app.Step(1.0f / 60);
-    }
-    ~World() {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-    }
-};
-
-content::MapData Authored() {
-    std::string error;
-    auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
-    return map ? *map : content::MapData{};
-}
 
 content::MapData Empty() {
     content::MapData map = Authored();

@@ -46,8 +46,14 @@ function(game_module name)
       add_executable(${name}_tests ${tsrcs})
       target_link_libraries(${name}_tests PRIVATE ${name} test_support GTest::gmock GTest::gtest_main)
       game_target_settings(${name}_tests)
+      # Runs of the whole game scene (the 61-day run takes minutes under the sanitizers) get longer
+      # than the suite's default limit, so that a busy machine does not fail them.
+      set(timeout 600)
+      if(name STREQUAL "content")
+        set(timeout 1800)
+      endif()
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT ${timeout})
     endif()
   endif()
 endfunction()

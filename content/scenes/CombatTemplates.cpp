@@ -1,4 +1,5 @@
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <string>
 
@@ -64,10 +65,6 @@ const GunValues* ValuesOf(BulletID id) {
     return nullptr;
 }
 
-const engine::Prefab* Once(const std::string& name, engine::Prefab::Builder builder) {
-    if (const engine::Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 }  // namespace
 
 bool IsGun(WeaponID id) { return ValuesOf(id) != nullptr; }

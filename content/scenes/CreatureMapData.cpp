@@ -24,6 +24,24 @@ E Member(const json& j, const std::string& where) {
                                      j.get<std::string>() + "'");
     return *v;
 }
+CreatureMapData::Zone ParseZone(const json& z, const std::string& where) {
+    CreatureMapData::Zone zone;
+    zone.position = engine::Vector3(Number(z, "x", where), 0, Number(z, "z", where));
+    zone.patrolRadius = Number(z, "patrolRadius", where);
+    if (zone.patrolRadius <= CreatureMapData::kMinPatrolRadius)
+        throw std::runtime_error(where + ".patrolRadius: must be above 10");
+    if (z.contains("level")) zone.level = Member<LevelCampfire>(z["level"], where + ".level");
+    if (!z.contains("enemies") || !z["enemies"].is_array()) throw std::runtime_error(where + ".enemies: needs a list");
+    for (std::size_t k = 0; k < z["enemies"].size(); ++k)
+        zone.enemies.push_back(Member<EnemyID>(z["enemies"][k], where + ".enemies[" + std::to_string(k) + "]"));
+    zone.custody = z.value("custody", false);
+    zone.alienGroup = z.value("alienGroup", false);
+    if (zone.custody && zone.alienGroup) throw std::runtime_error(where + ": a zone is custody or alien, not both");
+    if (z.contains("dayStartCustody")) zone.dayStartCustody = static_cast<int>(Number(z, "dayStartCustody", where));
+    if (z.contains("targetCustody")) zone.targetCustody = Member<KidType>(z["targetCustody"], where + ".targetCustody");
+    if (z.contains("daysToRespawn")) zone.daysToRespawn = static_cast<int>(Number(z, "daysToRespawn", where));
+    return zone;
+}
 }  // namespace
 
 std::optional<CreatureMapData> CreatureMapData::Parse(const std::string& text, std::string& error) {
@@ -48,25 +66,35 @@ std::optional<CreatureMapData> CreatureMapData::Parse(const std::string& text, s
         }
         if (j.contains("guardZones")) {
             const json& zones = j.at("guardZones");
-            for (std::size_t i = 0; i < zones.size(); ++i) {
-                const std::string where = "guardZones[" + std::to_string(i) + "]";
-                const json& z = zones[i];
-                Zone zone;
-                zone.position = engine::Vector3(Number(z, "x", where), 0, Number(z, "z", where));
-                zone.patrolRadius = Number(z, "patrolRadius", where);
-                if (zone.patrolRadius <= kMinPatrolRadius)
-                    throw std::runtime_error(where + ".patrolRadius: must be above 10");
-                if (z.contains("level")) zone.level = Member<LevelCampfire>(z["level"], where + ".level");
-                if (!z.contains("enemies") || !z["enemies"].is_array()) throw std::runtime_error(where + ".enemies: needs a list");
-                for (std::size_t k = 0; k < z["enemies"].size(); ++k)
-                    zone.enemies.push_back(Member<EnemyID>(z["enemies"][k], where + ".enemies[" + std::to_string(k) + "]"));
-                zone.custody = z.value("custody", false);
-                zone.alienGroup = z.value("alienGroup", false);
-                if (zone.custody && zone.alienGroup) throw std::runtime_error(where + ": a zone is custody or alien, not both");
-                if (z.contains("dayStartCustody")) zone.dayStartCustody = static_cast<int>(Number(z, "dayStartCustody", where));
-                if (z.contains("targetCustody")) zone.targetCustody = Member<KidType>(z["targetCustody"], where + ".targetCustody");
-                if (z.contains("daysToRespawn")) zone.daysToRespawn = static_cast<int>(Number(z, "daysToRespawn", where));
-                map.guardZones.push_back(std::move(zone));
+            for (std::size_t i = 0; i < zones.size(); ++i)
+                map.guardZones.push_back(ParseZone(zones[i], "guardZones[" + std::to_string(i) + "]"));
+        }
+        if (j.contains("kids")) {
+            const json& kids = j.at("kids");
+            for (std::size_t i = 0; i < kids.size(); ++i) {
+                const std::string where = "kids[" + std::to_string(i) + "]";
+                Child c;
+                if (!kids[i].contains("type")) throw std::runtime_error(where + ".type: needs a KidType");
+                c.type = Member<KidType>(kids[i]["type"], where + ".type");
+                if (c.type == KidType::None) throw std::runtime_error(where + ".type: None is no child");
+                for (const Child& other : map.kids)
+                    if (other.type == c.type) throw std::runtime_error(where + ".type: a second " + ToString(c.type));
+                c.position = engine::Vector3(Number(kids[i], "x", where), 0, Number(kids[i], "z", where));
+                map.kids.push_back(c);
+            }
+        }
+        if (j.contains("missingBoard"))
+            map.missingBoard = engine::Vector3(Number(j["missingBoard"], "x", "missingBoard"), 0,
+                                               Number(j["missingBoard"], "z", "missingBoard"));
+        if (j.contains("saucerGroups")) {
+            const json& groups = j.at("saucerGroups");
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                const std::string where = "saucerGroups[" + std::to_string(i) + "]";
+                SaucerGroup g;
+                g.zone = ParseZone(groups[i], where);
+                if (!g.zone.alienGroup) throw std::runtime_error(where + ".alienGroup: a saucer's zone is an alien zone");
+                if (groups[i].contains("height")) g.height = Number(groups[i], "height", where);
+                map.saucerGroups.push_back(std::move(g));
             }
         }
         return map;

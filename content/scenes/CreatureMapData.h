@@ -1,6 +1,6 @@
 #pragma once
-// The creatures' part of data/map/ForestMap.json: the guard zones, the boss safe zone and the
-// snow land.
+// The creatures' part of data/map/ForestMap.json: the guard zones, the boss safe zone, the snow
+// land, the lost children, the missing-children board and the saucer groups.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,12 +30,25 @@ struct CreatureMapData {
         float sizeX = 0, sizeZ = 0;
     };
 
+    struct Child {
+        KidType type = KidType::None;
+        engine::Vector3 position;
+    };
+    // A saucer over its alien zone; the group's id is its place in the list + 1.
+    struct SaucerGroup {
+        Zone zone;
+        float height = 12;
+    };
+
     // Creatures patrol 10 m inside their zone's radius, so smaller zones are refused.
     static constexpr float kMinPatrolRadius = 10;
 
     float bossSafeZoneRadius = 12;
     std::vector<Box> snowLand;
     std::vector<Zone> guardZones;
+    std::vector<Child> kids;
+    std::optional<engine::Vector3> missingBoard;
+    std::vector<SaucerGroup> saucerGroups;
 
     // Nothing, with `error` naming the file and the entry, when the file or an entry is wrong.
     static std::optional<CreatureMapData> Load(const std::filesystem::path& file, std::string& error);

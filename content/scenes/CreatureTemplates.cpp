@@ -1,10 +1,12 @@
 #include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/scenes/CreatureEventsBuilder.h"
 #include "content/scenes/CreatureMapData.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/Visuals.h"
@@ -108,10 +110,6 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-const Prefab* Once(const std::string& name, Prefab::Builder builder) {
-    if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // The attack clip's events as the melee and bow receivers expect them.
 std::shared_ptr<const engine::RuntimeAnimatorController> Controller(Style style) {
@@ -351,37 +349,9 @@ void BuildNavMesh(const MapData& map) {
 void BuildZones(Tarnwick::GameController& hub, const CreatureMapData& data) {
     GameObject* root = GameObject::Create("GuardZones");
     GuardZoneManager* manager = hub._guardZoneManager.get();
-    const int sensorLayer = engine::LayerMask::NameToLayer("Ignore Raycast");
     for (std::size_t i = 0; i < data.guardZones.size(); ++i) {
         const auto& z = data.guardZones[i];
-        GameObject* go = GameObject::Create("GuardZone_" + std::to_string(i), root->transform());
-        go->transform()->SetPosition(z.position);
-        go->SetLayer(kZoneLayer);
-        auto* zone = go->AddComponent<GuardZone>();
-        zone->patrolRadius = z.patrolRadius;
-        zone->_LvCampFire = z.level;
-        zone->Custody = z.custody;
-        zone->AlienGroup = z.alienGroup;
-        zone->DayStartCustody = z.dayStartCustody;
-        zone->targetCustody = z.targetCustody;
-        zone->daysToRespawn = z.daysToRespawn;
-        for (EnemyID id : z.enemies) zone->enemySpawn.push_back({id});
-        auto* sphere = go->AddComponent<engine::SphereCollider>();
-        sphere->SetIsTrigger(true);
-        sphere->SetRadius(z.patrolRadius);
-        zone->col = sphere;
-        GameObject* s = GameObject::Create("Sensor", go->transform());
-        if (sensorLayer >= 0) s->SetLayer(sensorLayer);
-        auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
-        sensorSphere->SetIsTrigger(true);
-        sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(z.patrolRadius));
-        auto* sensor = s->AddComponent<GuardZoneSensor>();
-        sensor->sphereCollider = sensorSphere;
-        sensor->guardZone = zone;
-        zone->sensor = sensor;
-        AddBody(go->transform(), "Ring", PrimitiveType::Cylinder, Vector3(0, 0.02f, 0),
-                Vector3(z.patrolRadius * 2, 0.01f, z.patrolRadius * 2),
-                z.custody ? Color(0.45f, 0.3f, 0.2f) : Color(0.33f, 0.48f, 0.26f));
+        GuardZone* zone = BuildGuardZone(root->transform(), "GuardZone_" + std::to_string(i), z);
         if (manager) {
             const int lv = static_cast<int>(z.level);
             GuardZoneManager::ZoneList* lists[] = {&manager->Lv_0, &manager->Lv_1, &manager->Lv_2, &manager->Lv_3,
@@ -425,11 +395,45 @@ void BuildBossSafeZone(Tarnwick::GameController& hub, const CreatureMapData& dat
     hit->SetTag("Campfire");
     auto* box = hit->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
-    box->SetSize(Vector3(1.6f, 1.2f, 1.6f));
-    box->SetCenter(Vector3(0, 0.6f, 0));
+    // Wide enough for a spear swung from where the pack stops, up to twice its reach out.
+    box->SetSize(Vector3(5.0f, 1.6f, 5.0f));
+    box->SetCenter(Vector3(0, 0.8f, 0));
     hit->AddComponent<CampFireTakeDamge>()->campFire = fire;
 }
 }  // namespace
+
+GuardZone* BuildGuardZone(Transform* parent, const std::string& name, const CreatureMapData::Zone& z) {
+    const int sensorLayer = engine::LayerMask::NameToLayer("Ignore Raycast");
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(z.position);
+    go->SetLayer(kZoneLayer);
+    auto* zone = go->AddComponent<GuardZone>();
+    zone->patrolRadius = z.patrolRadius;
+    zone->_LvCampFire = z.level;
+    zone->Custody = z.custody;
+    zone->AlienGroup = z.alienGroup;
+    zone->DayStartCustody = z.dayStartCustody;
+    zone->targetCustody = z.targetCustody;
+    zone->daysToRespawn = z.daysToRespawn;
+    for (EnemyID id : z.enemies) zone->enemySpawn.push_back({id});
+    auto* sphere = go->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(z.patrolRadius);
+    zone->col = sphere;
+    GameObject* s = GameObject::Create("Sensor", go->transform());
+    if (sensorLayer >= 0) s->SetLayer(sensorLayer);
+    auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
+    sensorSphere->SetIsTrigger(true);
+    sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(z.patrolRadius));
+    auto* sensor = s->AddComponent<GuardZoneSensor>();
+    sensor->sphereCollider = sensorSphere;
+    sensor->guardZone = zone;
+    zone->sensor = sensor;
+    AddBody(go->transform(), "Ring", PrimitiveType::Cylinder, Vector3(0, 0.02f, 0),
+            Vector3(z.patrolRadius * 2, 0.01f, z.patrolRadius * 2),
+            z.custody ? Color(0.45f, 0.3f, 0.2f) : Color(0.33f, 0.48f, 0.26f));
+    return zone;
+}
 
 void AuthorCreatureTemplates(ObjectPool& pool) {
     NameLayers();
@@ -469,6 +473,7 @@ void BuildCreatures(Tarnwick::GameController& hub) {
     BuildZones(hub, *data);
     BuildSnowLand(hub, *data);
     BuildBossSafeZone(hub, *data);
+    BuildCreatureEvents(hub, *data);
 }
 
 }  // namespace content

@@ -1,6 +1,14 @@
 #pragma once
 // The creatures' templates and their part of the game scene.
+#include <string>
+
+#include "content/scenes/CreatureMapData.h"
+
+class GuardZone;
 class ObjectPool;
+namespace engine {
+class Transform;
+}
 namespace Tarnwick {
 class GameController;
 }
@@ -19,5 +27,7 @@ void AuthorCreatureTemplates(ObjectPool& pool);
 // The navigation mesh (cached in the data folder), the guard zones, the boss safe zone on the
 // campfire, the snow land and the campfire's hit receiver, from data/map/ForestMap.json.
 void BuildCreatures(Tarnwick::GameController& hub);
+// One guard zone with its sensor under `parent`, from its map entry.
+GuardZone* BuildGuardZone(engine::Transform* parent, const std::string& name, const CreatureMapData::Zone& zone);
 
 }  // namespace content

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
+#include "content/scenes/RideBuilder.h"
 #include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "content/scenes/WeatherEventsBuilder.h"
@@ -119,8 +121,10 @@ void BuildGameScene(engine::Scene&) {
     ArmPlayer(hub->_pThirdPersonController.get());
     BuildCameraRig(*hub);
     BuildWorld(*hub, *map);
+    BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
     if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {

@@ -17,6 +17,40 @@ engine::Vector3 Point(const json& j, const std::string& where) {
 }
 }  // namespace
 
+namespace {
+// Each stand names exactly one of "pet", "vehicle" or "outfit"; a pet or vehicle of no kind
+// would unlock nothing at price 0.
+void ParseStands(const json& stands, MapData& map) {
+    for (std::size_t i = 0; i < stands.size(); ++i) {
+        const json& e = stands[i];
+        const std::string where = "stands[" + std::to_string(i) + "]";
+        MapData::Stand stand;
+        stand.chunk = e.at("chunk").get<int>();
+        if (stand.chunk < 0 || stand.chunk > 6) throw std::runtime_error(where + ".chunk: must be 0 to 6");
+        stand.position = Point(e, where);
+        const int families = static_cast<int>(e.contains("pet")) + e.contains("vehicle") + e.contains("outfit");
+        if (families != 1) throw std::runtime_error(where + ": needs exactly one of pet, vehicle, outfit");
+        if (e.contains("pet")) {
+            auto pet = ParseEnum<PetType>(e["pet"].get<std::string>());
+            if (!pet || *pet == PetType::None) throw std::runtime_error(where + ".pet: unknown or None PetType member");
+            stand.pet = *pet;
+        } else if (e.contains("vehicle")) {
+            auto vehicle = ParseEnum<VehicleType>(e["vehicle"].get<std::string>());
+            if (!vehicle || *vehicle == VehicleType::None)
+                throw std::runtime_error(where + ".vehicle: unknown or None VehicleType member");
+            stand.family = MapData::Stand::Family::Vehicle;
+            stand.vehicle = *vehicle;
+        } else {
+            auto outfit = ParseEnum<CharacterType>(e["outfit"].get<std::string>());
+            if (!outfit) throw std::runtime_error(where + ".outfit: unknown CharacterType member");
+            stand.family = MapData::Stand::Family::Outfit;
+            stand.outfit = *outfit;
+        }
+        map.stands.push_back(stand);
+    }
+}
+}  // namespace
+
 std::optional<MapData> MapData::Parse(const std::string& text, std::string& error) {
     try {
         json j = json::parse(text);
@@ -73,6 +107,7 @@ std::optional<MapData> MapData::Parse(const std::string& text, std::string& erro
             if (!id || *id == GlobalItemID::None) throw std::runtime_error(where + ".id: unknown GlobalItemID member");
             map.items.push_back({*id, Point(items[i], where)});
         }
+        if (j.contains("stands")) ParseStands(j.at("stands"), map);
         return map;
     } catch (const std::exception& e) {
         error = e.what();

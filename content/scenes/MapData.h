@@ -9,6 +9,9 @@
 #include "game/core/Configs/ObjectPoolTypes.h"
 #include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
+#include "game/core/ScriptData/CharacterType.h"
+#include "game/core/ScriptData/PetType.h"
+#include "game/core/ScriptData/VehicleType.h"
 
 namespace content {
 
@@ -39,6 +42,18 @@ struct MapData {
         int segments = 0;
     };
 
+    // A reward stand of one kind (a pet, a parked vehicle or an outfit) in the part of the map
+    // of `chunk`.
+    struct Stand {
+        enum class Family { Pet, Vehicle, Outfit };
+        Family family = Family::Pet;
+        PetType pet = PetType::None;
+        VehicleType vehicle = VehicleType::None;
+        CharacterType outfit{};
+        int chunk = 0;
+        engine::Vector3 position;
+    };
+
     static constexpr const char* kPath = "data/map/ForestMap.json";
 
     float groundSize = 100;
@@ -50,6 +65,7 @@ struct MapData {
     std::vector<WallRing> walls;
     std::vector<Chunk> chunks;
     std::vector<Placed> items;
+    std::vector<Stand> stands;
 
     std::size_t TreeCount() const;
 

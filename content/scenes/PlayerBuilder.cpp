@@ -60,11 +60,6 @@ constexpr int kPlayerLayer = Tarnwick::pThirdPersonController::kPlayerLayer;
 constexpr std::uint32_t kCameraObstacles = (1u << 0) | (1u << 3);
 constexpr int kIgnoreRaycastLayer = 2;
 
-Color ColorOfName(const std::string& name, float saturation, float value) {
-    const std::size_t h = std::hash<std::string>{}(name);
-    return Color::HSVToRGB(static_cast<float>(h % 360) / 360.0f, saturation, value);
-}
-
 std::shared_ptr<engine::Material> Flat(const Color& c, const std::string& name = {}) {
     auto m = std::make_shared<engine::Material>();
     m->SetColor("_Color", c);
@@ -242,7 +237,17 @@ std::shared_ptr<const engine::RuntimeAnimatorController> PlayerAnimatorControlle
         walk.transitions = {{"Jump", {{AnimatorConditionMode::If, jump}}}, {"Idle", {{AnimatorConditionMode::IfNot, move}}}};
         air.transitions = {{"Move", {{AnimatorConditionMode::IfNot, jump}, {AnimatorConditionMode::If, move}}},
                            {"Idle", {{AnimatorConditionMode::IfNot, jump}}}};
-        c->states = {idle, walk, air};
+        // A rider's pose ids are above 2.5: seated states, left when the ids drop again.
+        const std::string idleId(AnimatorParameters::BLEND_IDLE_ID), moveId(AnimatorParameters::BLEND_MOVE_ID);
+        engine::AnimatorState seated{"SeatIdle", {"sit_idle", 1.0f, true}};
+        engine::AnimatorState seatedMove{"SeatMove", {"sit_move", 0.8f, true}};
+        seated.transitions = {{"Idle", {{AnimatorConditionMode::Less, idleId, 2.5f}}},
+                              {"SeatMove", {{AnimatorConditionMode::If, move}}}};
+        seatedMove.transitions = {{"Move", {{AnimatorConditionMode::Less, moveId, 2.5f}}},
+                                  {"SeatIdle", {{AnimatorConditionMode::IfNot, move}}}};
+        idle.transitions.insert(idle.transitions.begin(), {"SeatIdle", {{AnimatorConditionMode::Greater, idleId, 2.5f}}});
+        walk.transitions.insert(walk.transitions.begin(), {"SeatMove", {{AnimatorConditionMode::Greater, moveId, 2.5f}}});
+        c->states = {idle, walk, air, seated, seatedMove};
         c->defaultState = "Idle";
         AddCombatStates(*c);
         return c;

@@ -1,4 +1,5 @@
 #include "content/scenes/Templates.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Item/Bag.h"
 #include "content/scenes/CombatTemplates.h"
+#include "content/scenes/RideBuilder.h"
 #include "content/scenes/Visuals.h"
 #include "game/core/Item/Food.h"
 #include "game/core/Item/Fuel.h"
@@ -30,11 +32,6 @@ using engine::Vector3;
 constexpr int kItemLayer = 11;  // items: seen by the sight, not by the ground probe or the camera
 const engine::Vector3 kItemBody(0.5f, 0.5f, 0.5f);
 
-const Prefab* Once(const std::string& name, Prefab::Builder builder) {
-    // Re-registering would free the template the pool already holds.
-    if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // A world item: body, collider and outline, with the family component set up by `setup`.
 template <class T, class Setup>
@@ -105,6 +102,7 @@ void AuthorObjectPool(ObjectPool& pool) {
         return ItemTemplate<OtherItem>(name, ItemType::Other, [id](OtherItem& o) { o.ItemID = IdConverter::ToGlobalID(id); });
     });
     AuthorBullets(pool);
+    AuthorRideTemplates(pool);
 
     pool.Effects.clear();
     for (const auto& e : EnumEntries<Tarnwick::EffectType>()) {

@@ -1,6 +1,8 @@
 #include "content/scenes/Visuals.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -15,6 +17,11 @@
 
 namespace content {
 using namespace engine;
+
+engine::Color ColorOfName(const std::string& name, float saturation, float value) {
+    const std::size_t h = std::hash<std::string>{}(name);
+    return engine::Color::HSVToRGB(static_cast<float>(h % 360) / 360.0f, saturation, value);
+}
 
 GameObject* AddBody(Transform* parent, const char* name, PrimitiveType type, const Vector3& localPosition,
                     const Vector3& localScale, const Color& color) {

@@ -1,5 +1,7 @@
 #pragma once
 // Plain primitive bodies for scene objects until their authored models exist.
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +20,8 @@ namespace content {
 engine::GameObject* AddBody(engine::Transform* parent, const char* name, engine::PrimitiveType type,
                             const engine::Vector3& localPosition, const engine::Vector3& localScale,
                             const engine::Color& color);
+// A colour of its own for each name, at a saturation and value.
+engine::Color ColorOfName(const std::string& name, float saturation, float value);
 // The sun, sky and ambient light of the forest.
 void AddDaylight();
 // A rect transform on `go` anchored between anchorMin and anchorMax of its parent.

@@ -1,4 +1,5 @@
 #include "content/scenes/WorldBuilder.h"
+#include "content/scenes/TemplateOnce.h"
 
 #include <cmath>
 #include <memory>
@@ -53,10 +54,6 @@ T* Child(Transform* parent, const char* name) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-const engine::Prefab* Once(const std::string& name, engine::Prefab::Builder builder) {
-    if (const engine::Prefab* p = engine::Resources::LoadPrefab(name)) return p;
-    return engine::Resources::RegisterPrefab(name, std::move(builder));
-}
 
 // A standing tree: its trigger tagged "Tree" on the root, a stump that collides once felled, and
 // the trunk (with the crown) as the body that falls.

@@ -27,6 +27,11 @@ public:
     }
     template <class T> static void Remove(T* item) { std::erase(List<T>(), item); }
 
+    // Renderers are switched on and off in bulk (culling), so each keeps its own place in the list:
+    // adding and removing cost the same however long the list is, and the list is not in enabling order.
+    static void AddRenderer(Renderer* r);
+    static void RemoveRenderer(Renderer* r);
+
 private:
     template <class T> static std::vector<T*>& List() {
         static std::vector<T*> items;

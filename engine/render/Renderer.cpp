@@ -6,13 +6,31 @@
 
 namespace engine {
 
-Renderer::~Renderer() { RenderRegistry::Remove<Renderer>(this); }
+void RenderRegistry::AddRenderer(Renderer* r) {
+    auto& l = List<Renderer>();
+    if (r->registryIndex_ >= 0) return;
+    r->registryIndex_ = static_cast<int>(l.size());
+    l.push_back(r);
+}
+
+void RenderRegistry::RemoveRenderer(Renderer* r) {
+    auto& l = List<Renderer>();
+    const int i = r->registryIndex_;
+    if (i < 0 || i >= static_cast<int>(l.size()) || l[static_cast<std::size_t>(i)] != r) return;
+    Renderer* last = l.back();
+    l[static_cast<std::size_t>(i)] = last;
+    last->registryIndex_ = i;
+    l.pop_back();
+    r->registryIndex_ = -1;
+}
+
+Renderer::~Renderer() { RenderRegistry::RemoveRenderer(this); }
 void Renderer::OnEnable() {
     RenderWorld::Current();
-    RenderRegistry::Add<Renderer>(this);
+    RenderRegistry::AddRenderer(this);
 }
 void Renderer::OnDisable() {
-    RenderRegistry::Remove<Renderer>(this);
+    RenderRegistry::RemoveRenderer(this);
     isVisible_ = false;
 }
 

@@ -40,6 +40,8 @@ public:
     void SetCastShadows(bool on) { castShadows_ = on; }
 
 private:
+    friend class RenderRegistry;
+    int registryIndex_ = -1;  // the place in RenderRegistry::renderers() while listed
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
     int sortingOrder_ = 0;

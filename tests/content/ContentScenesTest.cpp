@@ -155,7 +155,8 @@ TEST_F(ContentScenesTest, QuittingInTheGameSceneSavesTheProfile) {
     GameManager::Instance()->PlayerProfile()->Cup = 12;
     app.Quit();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Cup", -1), 12);
-    EXPECT_EQ(GameController::Instance()->productManager->saveCalls, 1);
+    // The constructions' counts are written even when there are none.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("mQty"));
 }
 
 TEST(MapDataTest, BadPlacementsNameTheirEntry) {

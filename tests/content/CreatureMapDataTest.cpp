@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "content/scenes/CreatureMapData.h"
@@ -10,23 +11,33 @@ namespace {
 
 using content::CreatureMapData;
 
-TEST(CreatureMapDataTest, TheShippedMapHoldsZonesACustodyZoneTheSafeZoneAndTheSnowLand) {
+TEST(CreatureMapDataTest, TheShippedMapHoldsZonesFourChildrenInCustodyTheSafeZoneTheSnowLandAndSaucers) {
     std::string error;
     auto map = CreatureMapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
     EXPECT_GT(map->bossSafeZoneRadius, 0);
     EXPECT_FALSE(map->snowLand.empty());
-    int custody = 0;
+    // Each child waits inside the custody zone that guards it, from the day of its cave.
+    std::map<KidType, int> custodyDay;
     for (const auto& z : map->guardZones) {
         EXPECT_GT(z.patrolRadius, 10);
         EXPECT_FALSE(z.enemies.empty());
-        if (z.custody) {
-            ++custody;
-            EXPECT_EQ(z.dayStartCustody, 3);
-            EXPECT_NE(z.targetCustody, KidType::None);
-        }
+        if (!z.custody) continue;
+        custodyDay[z.targetCustody] = z.dayStartCustody;
+        bool guarded = false;
+        for (const auto& k : map->kids)
+            guarded |= k.type == z.targetCustody && engine::Vector3::Distance(k.position, z.position) < z.patrolRadius;
+        EXPECT_TRUE(guarded) << ToString(z.targetCustody);
     }
-    EXPECT_EQ(custody, 1);
+    EXPECT_EQ(custodyDay, (std::map<KidType, int>{
+                              {KidType::Dino, 3}, {KidType::Kraken, 8}, {KidType::Squid, 15}, {KidType::Koala, 22}}));
+    EXPECT_EQ(map->kids.size(), 4u);
+    EXPECT_TRUE(map->missingBoard);
+    ASSERT_EQ(map->saucerGroups.size(), 3u);
+    for (const auto& g : map->saucerGroups) {
+        EXPECT_GT(engine::Vector3::Distance(g.zone.position, engine::Vector3::zero()), 40) << "beyond the level-2 walls";
+        EXPECT_EQ(g.zone.daysToRespawn, 3);
+    }
 }
 
 TEST(CreatureMapDataTest, BadEntriesAreRefusedWithTheirPlace) {
@@ -42,6 +53,9 @@ TEST(CreatureMapDataTest, BadEntriesAreRefusedWithTheirPlace) {
         {R"({"bossSafeZoneRadius":-1})", "bossSafeZoneRadius"},
         {R"({"guardZones":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Wolf"],"custody":true,"alienGroup":true}]})",
          "guardZones[0]"},
+        {R"({"kids":[{"type":"None","x":0,"z":0}]})", "kids[0].type"},
+        {R"({"kids":[{"type":"Dino","x":0,"z":0},{"type":"Dino","x":1,"z":1}]})", "kids[1].type"},
+        {R"({"saucerGroups":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Alien"]}]})", "saucerGroups[0].alienGroup"},
         {"{", ""},
     };
     for (const Case& c : cases) {

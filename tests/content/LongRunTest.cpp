@@ -2,6 +2,7 @@
 // its special event, without a fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,9 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/core/Others/WeatherEffectController.h"
+#include "game/creatures/Alien/AlienGroupController.h"
+#include "game/creatures/Alien/UFOSpawnController.h"
+#include "game/creatures/Enemy/Enemy.h"
 #include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
@@ -118,8 +122,13 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
 
     std::vector<std::string> played;  // cutscene objects, in the order they showed
     engine::GameObject* showing = nullptr;
+    UFOSpawnController* ufo = hub->_ufoSpawnController.get();
+    ASSERT_TRUE(ufo && !ufo->alienGroups.empty());
+    std::map<int, std::set<int>> groupsByDay;  // the saucer groups seen on each day
     while (clock->day < 61 || clock->hours < 23) {
         Step(1, 0.25f);
+        for (const auto& g : ufo->alienGroups)
+            if (g && g->gameObject()->activeSelf()) groupsByDay[clock->day].insert(g->groupID);
         engine::GameObject* now = cutscenes->tempCutsceneRef && cutscenes->tempCutsceneRef->gameObject()->activeSelf()
                                       ? cutscenes->tempCutsceneRef->gameObject()
                                       : nullptr;
@@ -150,10 +159,26 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
         {"Cutscene_DinoCave", 1},   {"Cutscene_KrakenCave", 1}, {"Cutscene_SquidCave", 1}, {"Cutscene_KoalaCave", 1},
         {"Cutscene_Wolf", 5},       {"Cutscene_Cultist_1", 6},  {"Cutscene_Cultist_2", 3}, {"Cutscene_Alien", 4}};
     EXPECT_EQ(counts, expected);
-    // The consequences the stand-ins record.
-    ASSERT_TRUE(hub->_cultistPackManager && hub->_ufoSpawnController);
-    EXPECT_EQ(hub->_cultistPackManager->spawnedPacks, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 4}));
-    EXPECT_EQ(hub->_ufoSpawnController->spawnAfterCutsceneCalls, 4);
+    // The packs came from the pack manager's own list, no cultist of it tied to a zone, and no
+    // kind listed more often than its largest pack row asks for.
+    ASSERT_TRUE(hub->_cultistPackManager);
+    std::map<EnemyID, int> listed;
+    for (const auto& ref : hub->_cultistPackManager->_allCultists) {
+        ASSERT_TRUE(ref);
+        EXPECT_FALSE(ref->guardZone) << ref->gameObject()->name();
+        ++listed[ref->enemyID];
+    }
+    EXPECT_FALSE(listed.empty());
+    for (const auto& [id, most] : std::map<EnemyID, int>{
+             {EnemyID::Spear_Cultist, 5}, {EnemyID::Crossbow_Cultist, 4}, {EnemyID::Giant_Cultist, 2}})
+        EXPECT_LE(listed[id], most) << ToString(id);
+    EXPECT_EQ(listed.size(), 3u);
+    // Each saucer group shows from its invasion day through the tenth day after, and only then.
+    std::map<int, std::set<int>> expectedGroups;
+    for (const RawDaySpecialEvent& row : Tarnwick::GameManager::Instance()->data.rawDaySpecialEventData.rawDaySpecialEvents)
+        if (row.SpecialEvent == SpecialEvent::AlienInvasion)
+            for (int d = row.Day; d <= std::min(row.Day + 10, 61); ++d) expectedGroups[d].insert(row.AlienShipId);
+    EXPECT_EQ(groupsByDay, expectedGroups);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(cutscenes->blockingTheNextCutsceneCall);
     EXPECT_EQ(logs.Count(engine::LogType::Error), 0) << logs.All();

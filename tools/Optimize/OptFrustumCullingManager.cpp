@@ -41,6 +41,9 @@ void OptFrustumCullingManager::ApplyInForce() {
 }
 
 bool OptFrustumCullingManager::SetVisible(CullingObject& obj, bool visible) {
+    // Only culling switches prop renderers, so an unchanged answer needs no visit.
+    if (obj.shown == static_cast<int>(visible)) return false;
+    obj.shown = visible;
     bool changed = false;
     for (const auto& ref : obj.renderers) {
         engine::Renderer* r = ref.get();
@@ -65,7 +68,9 @@ void OptFrustumCullingManager::Start() {
     ApplyInForce();
     for (const auto& ref : _objects) {
         CullingObject* obj = ref.get();
-        if (obj && obj->root && obj->HasRenderer()) obj->CollectRenderers();
+        if (!obj || !obj->root) continue;
+        obj->CachePosition();
+        if (obj->HasRenderer()) obj->CollectRenderers();
     }
     BuildGrid();
     engine::Debug::LogFormat("[FrustumCullingManager] Built spatial grid with {0} cells for {1} objects",
@@ -75,6 +80,7 @@ void OptFrustumCullingManager::Start() {
         if (!obj) continue;
         for (const auto& r : obj->renderers)
             if (r && r->enabled()) r->SetEnabled(false);
+        obj->shown = 0;
     }
     engine::Debug::LogFormat("[FrustumCullingManager] Disabled all {0} objects at start.", _objects.size());
 }
@@ -85,7 +91,7 @@ void OptFrustumCullingManager::BuildGrid() {
     for (const auto& ref : _objects) {
         CullingObject* obj = ref.get();
         if (!obj || !obj->root) continue;
-        auto& list = _spatialGrid[GetGridCell(obj->root->position())];
+        auto& list = _spatialGrid[GetGridCell(obj->position)];
         if (list.empty()) list.reserve(8);
         list.push_back(ref);
     }
@@ -122,7 +128,7 @@ void OptFrustumCullingManager::LateUpdate() {
                 if (!obj) continue;
                 engine::Transform* root = obj->root.get();
                 if (!root || !root->gameObject()->activeInHierarchy()) continue;
-                const engine::Vector3 p = root->position();
+                const engine::Vector3& p = obj->position;
                 const float fx = p.x - eye.x, fz = p.z - eye.z;
                 const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
                                      engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
@@ -170,7 +176,7 @@ void OptFrustumCullingManager::ForceRefreshVisibility() {
         CullingObject* obj = ref.get();
         if (!obj || !obj->root) continue;
         const bool visible = engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds) &&
-                             (obj->root->position() - eye).sqrMagnitude() < _cullDistanceSqr;
+                             (obj->position - eye).sqrMagnitude() < _cullDistanceSqr;
         SetVisible(*obj, visible);
     }
 }
@@ -186,9 +192,11 @@ void OptFrustumCullingManager::RegisterCullingObject(CullingObject* obj) {
                                       "' is already registered.");
             return;
         }
+    obj->CachePosition();
     if (obj->HasRenderer()) obj->CollectRenderers();
+    obj->shown = -1;
     _objects.emplace_back(obj);
-    const Cell cell = GetGridCell(obj->root->position());
+    const Cell cell = GetGridCell(obj->position);
     _spatialGrid[cell].emplace_back(obj);
     if (_activeCells.capacity() < _spatialGrid.size()) {
         _activeCells.reserve(_spatialGrid.size());

@@ -143,9 +143,9 @@ void ObjectPool::EnemyReturnPool(EnemyID id, GameObject* o) {
     }
     int i = Index(id);
     if (!known || i < 0 || i >= static_cast<int>(enemy.size()) || !enemy[static_cast<std::size_t>(i)]) return;
-    // A guard zone's creature stays with its zone: switched off, never back in the free store,
-    // so no other spawner is handed it.
-    if (const Enemy* e = o ? o->GetComponent<Enemy>() : nullptr; e && e->guardZone) {
+    // A guard zone's or a cultist pack's creature stays with its owner: switched off, never back
+    // in the free store, so no other spawner is handed it.
+    if (const Enemy* e = o ? o->GetComponent<Enemy>() : nullptr; e && (e->guardZone || e->heldByPack)) {
         o->SetActive(false);
         return;
     }

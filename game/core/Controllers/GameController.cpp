@@ -104,6 +104,8 @@ void GameController::EquipSkin(CharacterType type) {
                                       ToString(type));
         }
     }
+    // A new body model rides with the ridden vehicle's pose.
+    SetPlayerAnimation(_vehicleController ? _vehicleController->_vehicleType : VehicleType::None);
 }
 
 engine::Routine GameController::SetType() {

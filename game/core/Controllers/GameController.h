@@ -1,5 +1,6 @@
 #pragma once
-// The hub of the game scene: starts a run in a fixed order, equips outfits and shakes the camera.
+// The hub of the game scene: starts a run in a fixed order, equips outfits, keeps the pets and the
+// ridden vehicle, and shakes the camera.
 // Every other component of the scene reaches the scene's managers through it.
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "game/player/Skin/SkinManager.h"
 #include "game/player/Vehicle/VehicleController.h"
 #include "game/player/Vehicle/VehicleManager.h"
+#include "game/ui/Bag/SlotPet.h"
+#include "game/ui/Bag/SlotVehicle.h"
 #include "game/ui/Rating/RatingManager.h"
 #include "game/world/Chest/ChestOnMapManager.h"
 #include "game/world/Constructions/ProductManager.h"
@@ -101,15 +104,29 @@ public:
             _pThirdPersonController->allowPetRelocation = true;
     }
 
-    // Pets and vehicles, used by the player and the camera rig; recording until they exist.
-    virtual void RelocateAllPets() { ++relocateAllPetsCalls; }
-    virtual void SetCamDistance() { ++setCamDistanceCalls; }
-    int relocateAllPetsCalls = 0;
-    int setCamDistanceCalls = 0;
+    // ---- Pets and vehicles (GameControllerPets.cpp) ----
+    engine::Ref<::SlotVehicle> currentlyActiveVehicleSlot;
 
-    // The ridden vehicle's speed: a recording stand-in until vehicles exist.
-    int updateVehicleSpeedCalls = 0;
-    virtual void UpdateVehicleSpeed() { ++updateVehicleSpeedCalls; }
+    // The rider pose of a vehicle kind; 0 on foot.
+    static int PoseId(VehicleType type);
+
+    void InitPet(PetType type);
+    virtual void EquipPet(PetType type, ::SlotPet* slot, bool isStartupCheck);
+    virtual void UnlockPet(PetType type, ::SlotPet* slot);
+    virtual void UnequipPet(PetType type, ::SlotPet* slot);
+    virtual void RelocateAllPets();
+
+    virtual void UnlockVehicle(VehicleType type, ::SlotVehicle* slot);
+    virtual void GetVehicle(VehicleType vehicleType, ::SlotVehicle* slot);
+    void EquipVehicle(VehicleType vehicleType);
+    virtual void ExitVehicle(bool isUnequipping);
+    void UseVehicle();
+    void SetPlayerAnimation(VehicleType type);
+    void SetVehicleType(VehicleController* vehicleController) { _vehicleController = vehicleController; }
+    // After a speed booster or buff: the ridden vehicle re-reads the player's speed.
+    virtual void UpdateVehicleSpeed();
+    // Back from the first-person view: the ridden vehicle's speed and camera distance again.
+    virtual void SetCamDistance();
 
 private:
     engine::Routine SetType();

@@ -69,6 +69,9 @@ public:
     bool canAtk = false;
 
     engine::Ref<GuardZone> guardZone;
+    // Set for good once a cultist pack takes it: the pack reuses it, so its corpse never goes
+    // back to the pool's free store.
+    bool heldByPack = false;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Ref<Outline> _outline;

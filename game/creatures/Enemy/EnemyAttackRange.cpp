@@ -8,14 +8,14 @@ void EnemyAttackRange::SetInfor() {
     if (range && enemy) range->SetRadius(enemy->Range);
 }
 
-// Zone-less enemies (campfire attackers) compare their chosen target with the collider, which
-// never matches, so for them the trigger sets nothing.
+// Every fighter reports the player in reach: a zone's guard attacks the player of its zone, a
+// pack cultist at the fire strikes whoever stands by it.
 void EnemyAttackRange::OnTriggerEnter(engine::Collider* other) {
     if (!enemy || !other || !other->CompareTag("Player")) return;
-    if (enemy->guardZone) enemy->IsPlayerInAttackRange = true;
+    enemy->IsPlayerInAttackRange = true;
 }
 
 void EnemyAttackRange::OnTriggerExit(engine::Collider* other) {
     if (!enemy || !other || !other->CompareTag("Player")) return;
-    if (enemy->guardZone) enemy->IsPlayerInAttackRange = false;
+    enemy->IsPlayerInAttackRange = false;
 }

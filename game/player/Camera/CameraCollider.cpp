@@ -27,12 +27,18 @@ void CameraCollider::LateUpdate() {
 
 void CameraCollider::SetDistancePlayerMax(float value) {
     engine::Ref<CameraCollider> self = this;
-    engine::Tween::To<float>([self] { return self ? self->dis_max : 0.0f; },
-                             [self](float v) {
-                                 if (self) self->dis_max = v;
-                             },
-                             value, 0.4f)
-        .SetTarget(gameObject());
+    _tDistanceMax.Kill();
+    _tDistanceMax = engine::Tween::To<float>([self] { return self ? self->dis_max : 0.0f; },
+                                             [self](float v) {
+                                                 if (self) self->dis_max = v;
+                                             },
+                                             value, 0.4f)
+                        .SetTarget(gameObject());
+}
+
+void CameraCollider::SetDistanceMaxNow(float value) {
+    _tDistanceMax.Kill();
+    dis_max = value;
 }
 
 void CameraCollider::ZoomIn(bool isHold) {

@@ -23,6 +23,8 @@ public:
     float offer = 0;
     bool _isZoom = false;
     engine::Tween _tZoom;
+    // The one running change of dis_max: a new one or a direct write ends it.
+    engine::Tween _tDistanceMax;
     bool isCamCut = false;
     std::array<engine::RaycastHit, 1> _hits{};
 
@@ -32,6 +34,8 @@ public:
 
     void SetTarget(engine::Transform* t) { _target = t; }
     void SetDistancePlayerMax(float value);
+    // Sets dis_max at once, ending a running change.
+    void SetDistanceMaxNow(float value);
     void ZoomIn(bool isHold);
     void ZoomOut();
 };

@@ -61,7 +61,7 @@ engine::Routine CameraController::ShopRoutine(std::function<void()> onComplete) 
     if (FollowPlayer_) FollowPlayer_->SetEnabled(false);
     if (CameraCollider_) {
         CameraCollider_->dis_min = 0;
-        CameraCollider_->dis_max = 0;
+        CameraCollider_->SetDistanceMaxNow(0);
         CameraCollider_->SetEnabled(false);
     }
     engine::Transform* root = transform();
@@ -122,7 +122,7 @@ engine::Routine CameraController::ThirdPersonRoutine() {
     }
     if (CameraCollider_) {
         CameraCollider_->dis_min = 0.5f;
-        CameraCollider_->dis_max = 8.0f;
+        CameraCollider_->SetDistanceMaxNow(8.0f);
     }
 
     engine::Transform* root = transform();

@@ -18,6 +18,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/BuffIconManager.h"
 #include "game/player/CharacterController/PlayerSight.h"
+#include "game/player/CharacterController/SpeedBlend.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/player/Skin/PlayerSkin.h"
@@ -166,15 +167,7 @@ engine::Camera* pThirdPersonController::MainCamera() const {
 
 float pThirdPersonController::BlendSpeed(bool hasInput) {
     const float dt = engine::Time::deltaTime();
-    const float target = hasInput ? playerCurrentSpeed() : 0.0f;
-    const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
-    const float wanted = target * magnitude;
-    const float t = engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate);
-    const float before = _speed;
-    _speed = engine::Mathf::Round((_speed + (wanted - _speed) * t) * 1000.0f) / 1000.0f;
-    // Rounding to three decimals can hold the blend a step short of its target for good (at
-    // 60 frames a second 0.002 maps back onto itself): a stalled blend takes the target.
-    if (_speed == before && _speed != wanted && t > 0.0f) _speed = wanted;
+    BlendMoveSpeed(_speed, hasInput ? playerCurrentSpeed() : 0.0f, *_input, _PlayerConfig.SpeedChangeRate, dt);
     return dt;
 }
 
@@ -201,26 +194,8 @@ void pThirdPersonController::MoveWithGun() {
     if (!_input || !_controller) return;
     const bool hasInput = _input->move.sqrMagnitude() >= kNoInputSqr;
     const float dt = BlendSpeed(hasInput);
-    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
-    if (engine::Camera* cam = MainCamera()) {
-        forward = cam->transform()->forward();
-        right = cam->transform()->right();
-    }
-    forward.y = 0;
-    right.y = 0;
-    forward = forward.normalized();
-    right = right.normalized();
-    engine::Transform* t = transform();
-    if (hasInput) {
-        const float targetYaw = std::atan2(forward.x, forward.z) * engine::Mathf::Rad2Deg;
-        const float yaw = engine::Mathf::SmoothDampAngle(t->eulerAngles().y, targetYaw, _rotationVelocity,
-                                                         _PlayerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
-        t->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-        _targetRotation = targetYaw;
-    }
-    engine::Vector3 direction = right * _input->move.x + forward * _input->move.y;
-    if (direction.sqrMagnitude() > 0.001f) direction = direction.normalized();
-    _controller->Move(direction * (_speed * dt) + engine::Vector3(0, _verticalVelocity * dt, 0));
+    _targetRotation = StrafeMove(*transform(), *_controller, MainCamera(), _input->move, hasInput, _speed, _verticalVelocity,
+                                 _rotationVelocity, _PlayerConfig.RotationSmoothTime, _targetRotation, dt);
     if (auto* action = _pThirdPersonAction.get()) action->_IsMove = hasInput;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayFootStep(hasInput);
 }

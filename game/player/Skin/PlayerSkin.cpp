@@ -268,14 +268,16 @@ void PlayerSkin::ResetGun() {
     if (!player) return;
     GetShield();
     CameraController* rig = Rig();
-    if (rig && rig->FollowPlayer_) rig->FollowPlayer_->SetTarget(player->_lookAtPoint.get());
+    // A rider keeps looking at the vehicle's point and keeps the vehicle's pose.
+    GameController* hub = GameController::Instance();
+    VehicleController* ridden = hub ? hub->_vehicleController.get() : nullptr;
+    engine::Transform* lookAt = ridden ? ridden->_lookAtPoint.get() : player->_lookAtPoint.get();
+    if (rig && rig->FollowPlayer_) rig->FollowPlayer_->SetTarget(lookAt);
     ShowShootPanel(false);
     player->holdingGun = false;
     if (rig) rig->SmoothChangeFOV(60, 0.25f);
-    if (auto* action = player->_pThirdPersonAction.get()) {
-        action->_IdleId = 0;
-        action->_MoveId = 0;
-    }
+    if (auto* action = player->_pThirdPersonAction.get())
+        action->SetPlayerAnimationType(ridden ? GameController::PoseId(ridden->_vehicleType) : 0);
 }
 
 void PlayerSkin::ResetPlayerStatus() {

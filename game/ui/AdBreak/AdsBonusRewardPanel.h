@@ -6,4 +6,6 @@
 class AdsBonusRewardPanel : public Ostrel::UI::BaseUI {
 public:
     virtual void SetInfo() {}
+    // Restarts the ad-break timer after a rewarded view.
+    virtual void ResetShowInter() {}
 };

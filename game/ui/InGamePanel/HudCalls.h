@@ -29,9 +29,4 @@ void FlashlightTurnOn(F& manager) {
     if constexpr (requires { manager.FlashlightTurnOn(); }) manager.FlashlightTurnOn();
 }
 
-template <class V>
-void VehicleJump(V& vehicle) {
-    if constexpr (requires { vehicle.OnJump(); }) vehicle.OnJump();
-}
-
 }  // namespace hud

@@ -272,7 +272,7 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OnJump() {
     GameController* hub = GameController::Instance();
     if (hub && hub->_vehicleController) {
-        hud::VehicleJump(*hub->_vehicleController);
+        hub->_vehicleController->OnJump();
         return;
     }
     if (pThirdPersonController* player = Player()) player->OnJump();

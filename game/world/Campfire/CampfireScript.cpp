@@ -1,4 +1,5 @@
 #include "game/world/Campfire/CampfireScript.h"
+#include "game/world/Constructions/Torch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -526,7 +527,8 @@ void CampfireScript::OnTriggerExit(engine::Collider* other) {
         ChangeCampfireIntensity(FireIntensityMode::Low, false);
         ChangeCampfireFakeLightIntensity(false);
         if (progressBar) progressBar->FadeProgressBar(false);
-        PlayerRegen(false);
+        // A lit torch around the player keeps warming.
+        if (!Torch::PlayerInLitTorch()) PlayerRegen(false);
     } else if (other->CompareTag("Boss")) {
         bossInside = false;
         if (campfireExperience > 0 && obstacle) obstacle->SetEnabled(true);

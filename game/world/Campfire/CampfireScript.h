@@ -115,6 +115,10 @@ public:
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+    // The player's health regeneration, flashlight recharge and its permission, on or off.
+    static void PlayerRegen(bool on);
+    // The player stands in the zone while the fire burns.
+    bool WarmsPlayer() const { return playerChecker && campfireExperience > 0; }
 
 private:
     void ResetCampfireOnStartupAndRevive(bool bootingUp);
@@ -127,7 +131,6 @@ private:
     void StopBurn();
     void SetFakeLightAngles(const RawCampFire& row);
     void SaveExp() const;
-    void PlayerRegen(bool on);
     engine::Routine FuelDropCouroutine();
     // The look row of the current level: L - 1, or 0 at level 0; null without a table.
     const RawCampFire* LookRow() const;

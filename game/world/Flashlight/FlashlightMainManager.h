@@ -14,6 +14,15 @@ public:
     virtual void RechargeBattery(bool on) { recharging = on; }
     virtual void EquipFlashlight(FlashLightID id) { equipped = id; }
     virtual void SetInfo() { ++setInfoCalls; }
+    // A flashlight's battery and its maximum; -1 without a battery record.
+    virtual int GetBattery_byID(FlashLightID id) const {
+        (void)id;
+        return -1;
+    }
+    virtual int GetMaxBattery_byID(FlashLightID id) const {
+        (void)id;
+        return -1;
+    }
     int turnOffCalls = 0;
     int setInfoCalls = 0;
     bool recharging = false;

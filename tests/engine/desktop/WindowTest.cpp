@@ -46,6 +46,24 @@ protected:
         return r;
     }
 
+    // Renders `frames` frames of the scene at 640x360 in a window and reads the last one back.
+    void Shoot(const std::string& tag, int frames, PixelImage& img) {
+        auto shot = std::filesystem::temp_directory_path() / ("emberwood-" + tag + std::to_string(getpid()) + ".png");
+        DesktopHost host;
+        DesktopOptions o;
+        o.width = 640;
+        o.height = 360;
+        o.mute = true;
+        o.frames = frames;
+        o.screenshot = shot.string();
+        std::string error;
+        ASSERT_TRUE(host.Open(o, error)) << error;
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(host.Run(app, stop), 0);
+        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);  // set it to look at the picture
+    }
+
     void BuildSample() {
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -187,23 +205,7 @@ TEST_F(WindowTest, FillRingDrawsItsSectorAndBlobFollowsItsScale) {
     blob->SetColor(Color(0, 1, 0));
     blob->SetOpacity(1);
 
-    auto shoot = [&](const char* tag, PixelImage& img) {
-        auto shot = std::filesystem::temp_directory_path() /
-                    ("emberwood-ring-" + std::string(tag) + std::to_string(getpid()) + ".png");
-        DesktopHost host;
-        DesktopOptions o;
-        o.width = 640;
-        o.height = 360;
-        o.mute = true;
-        o.frames = 3;
-        o.screenshot = shot.string();
-        std::string error;
-        ASSERT_TRUE(host.Open(o, error)) << error;
-        std::atomic<bool> stop{false};
-        ASSERT_EQ(host.Run(app, stop), 0);
-        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
-        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
-    };
+    auto shoot = [&](const char* tag, PixelImage& img) { Shoot(std::string("ring-") + tag, 3, img); };
     // Screen position of a world point in the shot.
     auto at = [&](const PixelImage& img, Vector3 p) {
         Vector3 sp = Camera::main()->WorldToViewportPoint(p);
@@ -251,20 +253,7 @@ TEST_F(WindowTest, AnAlwaysOutlineShowsThroughAWallAndAVisibleOneDoesNot) {
     auto shoot = [&](float fillTest, PixelImage& img) {
         mask->SetFloat("_ZTest", 8);
         fill->SetFloat("_ZTest", fillTest);
-        auto shot = std::filesystem::temp_directory_path() / ("emberwood-outline-" + std::to_string(getpid()) + ".png");
-        DesktopHost host;
-        DesktopOptions o;
-        o.width = 640;
-        o.height = 360;
-        o.mute = true;
-        o.frames = 3;
-        o.screenshot = shot.string();
-        std::string error;
-        ASSERT_TRUE(host.Open(o, error)) << error;
-        std::atomic<bool> stop{false};
-        ASSERT_EQ(host.Run(app, stop), 0);
-        ASSERT_TRUE(ReadPng(shot, img, error)) << error;
-        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+        Shoot("outline-", 3, img);
     };
     // Beside the hidden cube, where its inflated side face lies.
     auto rim = [&](const PixelImage& img) {

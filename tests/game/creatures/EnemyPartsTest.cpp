@@ -71,7 +71,7 @@ TEST_F(EnemyPartsTest, AMissedSwingLeavesTheHitBoxLiveUntilItTouchesTheFire) {
     EXPECT_TRUE(wolf->canAtk);
 }
 
-TEST_F(EnemyPartsTest, SightAndReachSeeOnlyTheZonesPlayer) {
+TEST_F(EnemyPartsTest, SightSeesOnlyTheZonesPlayerAndReachAnyPlayer) {
     auto* sight = GameObject::Create("Sight", wolf->transform())->AddComponent<EnemySight>();
     sight->enemy = wolf;
     sight->OnTriggerEnter(playerCollider);
@@ -84,9 +84,11 @@ TEST_F(EnemyPartsTest, SightAndReachSeeOnlyTheZonesPlayer) {
     wolf->atkRange->OnTriggerExit(playerCollider);
     EXPECT_FALSE(wolf->IsPlayerInAttackRange);
     EXPECT_FLOAT_EQ(wolf->atkRange->range->radius(), wolf->Range);
-    // Without a zone (a campfire attacker) nothing is reported.
+    // Without a zone (a campfire attacker) the player in reach is reported as well.
     wolf->guardZone = nullptr;
     wolf->atkRange->OnTriggerEnter(playerCollider);
+    EXPECT_TRUE(wolf->IsPlayerInAttackRange);
+    wolf->atkRange->OnTriggerExit(playerCollider);
     EXPECT_FALSE(wolf->IsPlayerInAttackRange);
 }
 

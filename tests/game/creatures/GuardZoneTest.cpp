@@ -119,8 +119,8 @@ TEST_F(GuardZoneTest, ACustodyZoneFollowsItsDayItsKeyAndItsChild) {
         SCOPED_TRACE(c.name);
         gm->PlayerProfile()->playerDay = c.day;
         controller->KeyNumber = c.keys;
-        kids->rescuedKids.clear();
-        if (c.rescued) kids->rescuedKids.push_back(KidType::Dino);
+        kids->_rescuedKids.clear();
+        if (c.rescued) kids->_rescuedKids.push_back(static_cast<int>(KidType::Dino));
         GuardZone* zone = EnterCustodyZone();
         EXPECT_EQ(!zone->enemyList.empty(), c.spawns);
         EXPECT_EQ(zone->gameObject()->activeSelf(), c.zoneStays);

@@ -31,6 +31,15 @@ struct CountingHud : InGamePanel {
     int upgradeEffectCalls = 0;
 };
 
+// Placement without ghosts, keeping the kind last asked for.
+struct RecordingPlacement : PlayerContruction {
+    void ActiveContruction(ProductID id) override {
+        activeContruction = id;
+        PlayerContruction::ActiveContruction(id);
+    }
+    ProductID activeContruction = ProductID::None;
+};
+
 using Item_ = Tarnwick::InventoryItem;
 
 inline std::shared_ptr<Item_> Entry(ItemType type, GlobalItemID id, int number) {
@@ -54,7 +63,8 @@ protected:
             inventory = playerObject->AddComponent<PlayerInventory>();
             hub->_playerInventory = inventory;
             player->_playerInventory = inventory;
-            hub->_contruction = engine::GameObject::Create("Placement")->AddComponent<PlayerContruction>();
+            placement = engine::GameObject::Create("Placement")->AddComponent<RecordingPlacement>();
+            hub->_contruction = placement;
             auto* hudObject = engine::GameObject::Create("HUD");
             hud = hudObject->AddComponent<CountingHud>();
             ui->inGamePanel = hud;
@@ -104,6 +114,7 @@ protected:
 
     PlayerInventory* inventory = nullptr;
     CountingHud* hud = nullptr;
+    RecordingPlacement* placement = nullptr;
     Tarnwick::QuickBarManager* bar = nullptr;
     int raises = 0;
 };

@@ -55,10 +55,19 @@ struct RecCutscenes : CutsceneController {
     }
 };
 struct RecCultists : CultistPackManager {
+    std::vector<int> spawnedPacks;
     std::vector<double> spawnedAt;
     void SpawnCultistGroup(int packId) override {
         CultistPackManager::SpawnCultistGroup(packId);
+        spawnedPacks.push_back(packId);
         spawnedAt.push_back(engine::Time::time());
+    }
+};
+struct RecUfo : UFOSpawnController {
+    int spawnAfterCutsceneCalls = 0;
+    void SpawnUFOAfterCutscene() override {
+        ++spawnAfterCutsceneCalls;
+        UFOSpawnController::SpawnUFOAfterCutscene();
     }
 };
 
@@ -88,7 +97,8 @@ protected:
         hub->_inGameEventController = child("Events")->AddComponent<Hollowmere::InGameEventController>();
         cultists = child("Cultists")->AddComponent<RecCultists>();
         hub->_cultistPackManager = cultists;
-        hub->_ufoSpawnController = child("Ufo")->AddComponent<UFOSpawnController>();
+        ufo = child("Ufo")->AddComponent<RecUfo>();
+        hub->_ufoSpawnController = ufo;
         cutscenes = child("Cutscenes")->AddComponent<RecCutscenes>();
         hub->_cutsceneController = cutscenes;
         ui->cutsceneTransitionPanel = GameObject::Create("Cover", ui->transform())->AddComponent<CutsceneTransitionPanel>();
@@ -175,6 +185,7 @@ protected:
     TimeController* clock = nullptr;
     RecCutscenes* cutscenes = nullptr;
     RecCultists* cultists = nullptr;
+    RecUfo* ufo = nullptr;
     Hollowmere::WeatherEffectController* weather = nullptr;
     engine::AudioSource* rain = nullptr;
 };
@@ -266,7 +277,7 @@ TEST_F(TimeControllerEventsTest, AnAlienHourPlaysOnceAndNotAgainAfterAReplay) {
     ASSERT_EQ(cutscenes->played, std::vector<SpecialEvent>{SpecialEvent::AlienInvasion});
     EXPECT_EQ(clock->hours, 14);
     RunFor(5, 0.05f);
-    EXPECT_EQ(hub->_ufoSpawnController->spawnAfterCutsceneCalls, 1);
+    EXPECT_EQ(ufo->spawnAfterCutsceneCalls, 1);
     clock->SkipDay(true, clock->day);  // a replay of the same day
     clock->hourForUFOSpawn = 6;
     RunToHour(16);

@@ -26,6 +26,13 @@ using Hollowmere::TimeController;
 
 // What the clock raised, in order.
 // Counts the clock's calls on the boss controller.
+struct CountingBoard : MissingBoard {
+    int activeInforCalls = 0;
+    void ActiveInfor() override {
+        ++activeInforCalls;
+        MissingBoard::ActiveInfor();
+    }
+};
 struct CountingBoss : BossController {
     void SetTarget() override { ++setTargetCalls; }
     void BossEscape() override { ++bossEscapeCalls; }
@@ -87,7 +94,8 @@ protected:
         auto child = [&](const char* name) { return GameObject::Create(name, hub->transform()); };
         boss = child("Boss")->AddComponent<CountingBoss>();
         hub->BossController = boss;
-        hub->_missingBoard = child("Posters")->AddComponent<MissingBoard>();
+        board = child("Posters")->AddComponent<CountingBoard>();
+        hub->_missingBoard = board;
         hub->ratingManager = child("Rating")->AddComponent<RatingManager>();
         culling = hub->gameObject()->AddComponent<CountingCulling>();
         hub->frustumCullingManager = culling;
@@ -108,6 +116,7 @@ protected:
     TimeController* clock = nullptr;
     engine::Light* sun = nullptr;
     CountingBoss* boss = nullptr;
+    CountingBoard* board = nullptr;
     CountingCulling* culling = nullptr;
 };
 
@@ -124,7 +133,7 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
                                                "ChangePlayerLightEvent", "UpdateDayIcon day"};
     EXPECT_EQ(log.raised, expected);
     EXPECT_EQ(EventValues("day_reach"), std::vector<std::string>{"4"});
-    EXPECT_EQ(hub->_missingBoard->activeInforCalls, 1);
+    EXPECT_EQ(board->activeInforCalls, 1);
     EXPECT_EQ(boss->bossEscapeCalls, 1);
     EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, 1);
     EXPECT_FALSE(hub->frustumCullingManager->isNight);

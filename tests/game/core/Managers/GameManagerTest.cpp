@@ -91,7 +91,11 @@ TEST_F(GameManagerTest, QuitFromTheLoadingSceneSavesWithoutConstructions) {
 TEST_F(GameManagerTest, QuitInTheGameSceneAlsoSavesConstructions) {
     GameManager* gm = MakeGameManager();
     auto* hubObject = engine::GameObject::Create("GameController");
-    ProductManager* products = hubObject->AddComponent<ProductManager>();
+    struct CountingProducts : ProductManager {
+        void SaveData() override { ++saveCalls; }
+        int saveCalls = 0;
+    };
+    auto* products = hubObject->AddComponent<CountingProducts>();
     {
         engine::Lifecycle::Batch batch;
         auto* hub = engine::GameObject::Create("Hub")->AddComponent<Tarnwick::GameController>();

@@ -22,6 +22,20 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
+// Records the hub calls the player and the camera rig make.
+struct RecordingHub : Tarnwick::GameController {
+    void RelocateAllPets() override {
+        ++relocateAllPetsCalls;
+        GameController::RelocateAllPets();
+    }
+    void SetCamDistance() override {
+        ++setCamDistanceCalls;
+        GameController::SetCamDistance();
+    }
+    int relocateAllPetsCalls = 0;
+    int setCamDistanceCalls = 0;
+};
+
 class ControllerTest : public coretest::GameCoreTest {
 protected:
     static constexpr int kGroundLayer = 3;
@@ -36,7 +50,7 @@ protected:
         ground->AddComponent<engine::BoxCollider>()->SetSize(Vector3(200, 1, 200));
         ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
 
-        hub = GameObject::Create("GameController")->AddComponent<Tarnwick::GameController>();
+        hub = GameObject::Create("GameController")->AddComponent<RecordingHub>();
         ui = GameObject::Create("UIRoot")->AddComponent<UIMainManager>();
         GameObject* rigObject = GameObject::Create("Rig");
         rig = rigObject->AddComponent<Tarnwick::CameraController>();
@@ -71,7 +85,7 @@ protected:
     Vector3 Position() const { return player->transform()->position(); }
 
     Tarnwick::GameManager* gm = nullptr;
-    Tarnwick::GameController* hub = nullptr;
+    RecordingHub* hub = nullptr;
     UIMainManager* ui = nullptr;
     Tarnwick::CameraController* rig = nullptr;
     engine::CharacterController* mover = nullptr;

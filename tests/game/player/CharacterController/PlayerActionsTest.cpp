@@ -381,7 +381,7 @@ TEST_F(PlayerActionsTest, RescueAndTheGuideArrow) {
     auto* kid = GameObject::Create("Kid")->AddComponent<Kid>();
     kid->type = KidType::Koala;
     kid->outLine = kid->gameObject()->AddComponent<Outline>();
-    hub->kidManager->kidTarget = kid;
+    hub->kidManager->_kids = {kid};
     player->FindTheKid();
     EXPECT_TRUE(player->_scrollingArrow->gameObject()->activeSelf());
     EXPECT_EQ(player->_scrollingArrow->target.get(), kid->transform());
@@ -389,15 +389,15 @@ TEST_F(PlayerActionsTest, RescueAndTheGuideArrow) {
     player->RecuseKid();
     EXPECT_TRUE(player->IsRecusingKid);
     EXPECT_TRUE(kid->_isRescued);
-    EXPECT_EQ(kid->stateChanges, 1);
+    EXPECT_TRUE(kid->states().IsCurrent<KidFollowState>());
     EXPECT_FALSE(kid->outLine->enabled());
     EXPECT_EQ(player->_scrollingArrow->target.get(), campfire->transform());
-    EXPECT_EQ(hub->kidManager->rescueCalls, 1);
+    EXPECT_EQ(hub->kidManager->_rescuedKids, std::vector<int>{static_cast<int>(KidType::Koala)});
     auto events = Events("kid_save");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters, (std::vector<engine::AnalyticsParameter>{{"saved_kid", "Koala"}}));
     player->RecuseKid();  // already rescued
-    EXPECT_EQ(hub->kidManager->rescueCalls, 1);
+    EXPECT_EQ(Events("kid_save").size(), 1u);
 }
 
 }  // namespace

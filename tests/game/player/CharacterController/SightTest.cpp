@@ -60,7 +60,11 @@ protected:
 };
 
 TEST_F(SightTest, ADoorOpensOnceAndOneWithoutItsScriptIsIgnored) {
-    DoorScript* door = Tagged("Door", "Door", Vector3(0, 0, 1))->AddComponent<DoorScript>();
+    struct CountingDoor : DoorScript {
+        void Open() override { ++openCalls; }
+        int openCalls = 0;
+    };
+    auto* door = Tagged("Door", "Door", Vector3(0, 0, 1))->AddComponent<CountingDoor>();
     Tagged("BareDoor", "Door", Vector3(1, 0, 0));
     Step(5);
     EXPECT_EQ(door->openCalls, 1);

@@ -67,7 +67,7 @@ TEST_F(QuickBarTest, ConstructionsAreAlwaysTakenOtherItemsOnlyIntoAFreeHand) {
     inventory->AddContruction(Entry(T::Product, G::Torch, 1));
     EXPECT_EQ(Selected(), 2);
     EXPECT_TRUE(hub->_contruction->isHoldingContruction);
-    EXPECT_EQ(hub->_contruction->activeContruction, ProductID::Torch);
+    EXPECT_EQ(placement->activeContruction, ProductID::Torch);
     // With fuel in hand a new food goes into it.
     S(1).SelectItem();
     EXPECT_FALSE(hub->_contruction->isHoldingContruction);
