@@ -46,6 +46,8 @@ public:
     std::int32_t playerDay = 1;
     std::int32_t campfireExp = 0;
     std::int32_t campfireLevel = 0;
+    // The bench's levels, one model each.
+    static constexpr std::int32_t kCraftBenchLevels = 5;
     std::int32_t CraftbenchLevel = 1;
     GlobalItemID CurrleftHand = GlobalItemID::None;
     OutfitProfiles outfitProfile;

@@ -105,6 +105,13 @@ TEST_F(SightTest, AnItemLeavingTakesItsHighlightAlong) {
     EXPECT_EQ(controller->_currentSelected.get(), nullptr);
 }
 
+// Records what lands on it instead of breaking it into parts.
+class RecordingBench : public Craft_Bench {
+public:
+    void Extract(GlobalItemID id) override { extractRequests.push_back(id); }
+    std::vector<GlobalItemID> extractRequests;
+};
+
 class ExtractTest : public CombatTest {
 protected:
     ExtractTest() {
@@ -122,7 +129,7 @@ protected:
             }, false));
         }
         GameObject* benchObject = GameObject::Create("Bench");
-        bench = benchObject->AddComponent<Craft_Bench>();
+        bench = benchObject->AddComponent<RecordingBench>();
         GameObject* point = GameObject::Create("ExtractPoint", benchObject->transform());
         point->transform()->SetPosition(Vector3(5, 0, 0));
         bench->extractPoint = point->transform();
@@ -131,7 +138,7 @@ protected:
     }
     std::vector<TradingItem*> Flying() const { return engine::FindObjectsOfType<TradingItem>(); }
 
-    Craft_Bench* bench = nullptr;
+    RecordingBench* bench = nullptr;
     PlayerCraftHandle* handle = nullptr;
 };
 
