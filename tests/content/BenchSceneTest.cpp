@@ -122,6 +122,11 @@ TEST_F(BenchSceneTest, APlayerCraftsExtractsAndBuysAmmunitionByKeys) {
     ASSERT_TRUE(hub->_pThirdPersonController->_craftHandle->Crafting);
     ASSERT_TRUE(Root()->inGamePanel->btnCraft->gameObject()->activeSelf());
 
+    // The screen's keys wait for the screen.
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::Return);
+    EXPECT_EQ(Panel()->currentProductID, ProductID::Crafting_Bench_2);
+    EXPECT_EQ(Inventory()->GetCount(GlobalItemID::Log), 14);
     Key(KeyCode::C);
     ASSERT_TRUE(Panel()->IsVisible());
     EXPECT_FALSE(Root()->inGamePanel->IsVisible()) << "the screen takes the display";
