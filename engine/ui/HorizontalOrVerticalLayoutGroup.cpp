@@ -24,7 +24,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) const {
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const bool across = vertical_ != (axis == 1);
     LayoutSizes total{pad, pad, 0.0f};
-    const auto& children = rectChildren();
+    const auto children = rectChildren();
     for (RectTransform* child : children) {
         LayoutSizes c;
         ChildSizes(child, axis, control, expand, c);
@@ -55,7 +55,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
-    const auto& children = rectChildren();
+    const auto children = rectChildren();
 
     if (across) {
         const float inner = size - pad;

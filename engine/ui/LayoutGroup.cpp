@@ -9,9 +9,8 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
 
-const std::vector<RectTransform*>& LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*>& out = children_;
-    out.clear();
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
     const Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
         GameObject* go = t->GetChild(i)->gameObject();

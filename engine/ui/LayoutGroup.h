@@ -30,9 +30,7 @@ public:
     virtual void SetLayout(int axis) = 0;
 
     RectTransform* rectTransform() const;
-    // The laid-out children, in a list the group keeps: layout runs every frame, and a steady
-    // frame allocates nothing. Refilled by each call.
-    const std::vector<RectTransform*>& rectChildren() const;
+    std::vector<RectTransform*> rectChildren() const;
 
 protected:
     // Where content of this size (padding excluded) starts along the axis, by the alignment.
@@ -44,7 +42,6 @@ protected:
 private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
-    mutable std::vector<RectTransform*> children_;
 };
 
 }  // namespace engine
