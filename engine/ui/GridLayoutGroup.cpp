@@ -50,7 +50,7 @@ LayoutSizes GridLayoutGroup::CalculateLayout(int axis) const {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     if (axis == 0) {
         // Sizes first, so that the vertical pass sees the cells.
         for (RectTransform* child : children) {

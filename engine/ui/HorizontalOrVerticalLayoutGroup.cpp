@@ -24,7 +24,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) const {
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const bool across = vertical_ != (axis == 1);
     LayoutSizes total{pad, pad, 0.0f};
-    const auto children = rectChildren();
+    const auto& children = rectChildren();
     for (RectTransform* child : children) {
         LayoutSizes c;
         ChildSizes(child, axis, control, expand, c);
@@ -55,7 +55,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const bool expand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
-    const auto children = rectChildren();
+    // Before the children: the totals refill the same list.
+    const LayoutSizes total = across ? LayoutSizes{} : CalculateLayout(axis);
+    const auto& children = rectChildren();
 
     if (across) {
         const float inner = size - pad;
@@ -72,7 +74,6 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         return;
     }
 
-    const LayoutSizes total = CalculateLayout(axis);
     float pos = static_cast<float>(axis == 0 ? padding().left : padding().top);
     float perFlexible = 0.0f;
     const float surplus = size - total.preferred;

@@ -30,7 +30,8 @@ public:
     virtual void SetLayout(int axis) = 0;
 
     RectTransform* rectTransform() const;
-    std::vector<RectTransform*> rectChildren() const;
+    // Refilled on each call, into storage the group keeps: layout runs every frame.
+    const std::vector<RectTransform*>& rectChildren() const;
 
 protected:
     // Where content of this size (padding excluded) starts along the axis, by the alignment.
@@ -41,6 +42,7 @@ protected:
 
 private:
     RectOffset padding_;
+    mutable std::vector<RectTransform*> rectChildren_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 };
 
