@@ -4,8 +4,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "content/scenes/ContentScenes.h"
 #include "content/ui/SpriteTintTable.h"
@@ -28,6 +35,51 @@
 namespace {
 std::atomic<bool> g_stop{false};
 extern "C" void OnSignal(int) { g_stop = true; }
+#ifdef GAME_HAS_DESKTOP
+// Ends the processes this one started (the error box's helper).
+void StopChildren() {
+    const std::string self = std::to_string(::getpid());
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its last ')'.
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state, ppid;
+        // SIGKILL: the helper inherited this process's stop handler, which only sets a flag.
+        if (rest >> state >> ppid && ppid == self) ::kill(static_cast<pid_t>(std::stoi(name)), SIGKILL);
+    }
+}
+
+// Shows the start-failure box; false when a stop signal came first. The box blocks (it may run
+// in a helper process), so it waits on its own thread while this one watches for the signal.
+bool ShowErrorUntilStopped(engine::DesktopHost& host, const std::string& message) {
+    std::atomic<bool> done{false};
+    std::thread box([&host, &message, &done] {
+        engine::DesktopHost::ShowError(host.window(), "Emberwood cannot start", message);
+        done = true;
+    });
+    while (!done && !g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done) {
+        box.join();
+        return !g_stop;
+    }
+    StopChildren();
+    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!done) {
+        // A box drawn by this process itself cannot be closed from here; the data is already shut.
+        std::fflush(nullptr);
+        std::_Exit(3);
+    }
+    box.join();
+    return false;
+}
+#endif
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -90,12 +142,14 @@ int RunGame(const Options& o) {
     if (app.exitCode() != 0) {
         // A start that cannot go on says why, in the window too, and fails.
         std::fprintf(stderr, "game: %s\n", app.exitMessage().c_str());
-#ifdef GAME_HAS_DESKTOP
-        if (!o.headless && o.screenshot.empty()) DesktopHost::ShowError(host.window(), "Emberwood cannot start", app.exitMessage());
-#endif
+        const int code = app.exitCode();
+        const std::string message = app.exitMessage();
         app.Shutdown();
         PlayerPrefs::SetStore(nullptr);
-        return app.exitCode();
+#ifdef GAME_HAS_DESKTOP
+        if (!o.headless && o.screenshot.empty() && !ShowErrorUntilStopped(host, message)) return 3;
+#endif
+        return code;
     }
 
     auto start = std::chrono::steady_clock::now();
@@ -133,7 +187,7 @@ int RunGame(const Options& o) {
     // What the game wrote while quitting goes to disk before the objects go.
     PlayerPrefs::Save();
     app.Shutdown();
-    bool saved = PlayerPrefs::Save();
+    bool saved = PlayerPrefs::SaveDurably();
     PlayerPrefs::SetStore(nullptr);
     if (o.headless) EngineLog::Infof("ran {} frames ({:.2f} s), ending in scene {}", frames, unscaled, lastScene);
     return saved ? 0 : 1;

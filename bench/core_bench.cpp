@@ -74,5 +74,6 @@ void BM_PreferencesFlush60Keys(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_PreferencesFlush60Keys)->Unit(benchmark::kMicrosecond);
+// Target: at most 0.15 ms wall (a commit that waits for no disk sync).
+BENCHMARK(BM_PreferencesFlush60Keys)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace

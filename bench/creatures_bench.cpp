@@ -1,5 +1,5 @@
 // One night frame of the game scene: the wolf hunting the survivor and 100 creatures of a woken
-// guard zone, simulation only (no window), on one core.
+// guard zone, simulation only (no window), on one core; then the same with five working bots.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,17 +19,21 @@
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/core/Managers/GameManager.h"
 #include "game/creatures/Boss/Boss.h"
 #include "game/creatures/Boss/BossController.h"
 #include "game/creatures/GuardZone/GuardZone.h"
 #include "game/creatures/GuardZone/GuardZoneSensor.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
+// The night frame with `bots` working bots (the scene's own are sent back to the pool first).
+void NightFrame(benchmark::State& state, int bots) {
     engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
     engine::PlayerPrefs::SetInt("player_day", 3);
     engine::PlayerPrefs::SetString("st", R"({"atk":0.0,"hp":100000000.0,"speed":8.0,"hunger":100000000.0})");
@@ -79,11 +83,31 @@ void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) {
             state.SkipWithError(alive < 100 ? "the zone did not wake" : "the wolf did not come");
             return;
         }
-        for (auto _ : state) app.Step(1.0f / 60.0f);
+        AISpawnManager* spawner = hub->_spawnManager.get();
+        if (!spawner) {
+            state.SkipWithError("no bot spawner");
+            return;
+        }
+        for (const auto& ai : spawner->activeAIs)
+            if (ai && ai->gameObject()->activeSelf()) Tarnwick::GameManager::Instance()->objectPool.DestroyPlayerAI(ai->gameObject());
+        for (int i = 0; i < bots; ++i) spawner->SpawnAI();
+        app.RunFor(5, 1.0f / 60.0f);  // the bots' pools, paths and states warm up
+        long allocations = 0, frames = 0;
+        for (auto _ : state) {
+            const long before = g_allocations.load();
+            app.Step(1.0f / 60.0f);
+            allocations += g_allocations.load() - before;
+            ++frames;
+        }
         state.counters["creatures"] = alive;
+        state.counters["bots"] = spawner->AliveCount();
+        state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     }
     engine::PlayerPrefs::SetStore(nullptr);
 }
+void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) { NightFrame(state, 0); }
+void BM_NightFrameWithBots(benchmark::State& state) { NightFrame(state, 5); }
 BENCHMARK(BM_NightFrameWithWolfAndZoneCreatures)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_NightFrameWithBots)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

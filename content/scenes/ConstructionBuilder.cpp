@@ -47,6 +47,7 @@
 #include "game/world/Constructions/PigCage.h"
 #include "game/world/Constructions/SunDial.h"
 #include "game/world/Constructions/Torch.h"
+#include "tools/Optimize/CullingObject.h"
 
 namespace content {
 namespace {
@@ -471,6 +472,8 @@ void BuildBuilding(Transform* parent, const Building& b) {
         house->SetActive(false);
     }
     appear->CollectColliders();
+    // A building is a still prop like the trees: drawn only when near and in view.
+    root->AddComponent<CullingObject>()->Collect();
 }
 
 void BuildBuildings(Tarnwick::GameController& hub) {

@@ -16,6 +16,15 @@ float Number(const json& j, const char* key, const std::string& where) {
     return j[key].get<float>();
 }
 
+// A day count: a whole number that an int holds with room to add to.
+int Days(const json& j, const char* key, const std::string& where) {
+    constexpr double kMaxDays = 1000000;
+    const double v = j.contains(key) && j[key].is_number() ? j[key].get<double>() : -1;
+    if (!(v >= 0 && v <= kMaxDays) || v != static_cast<double>(static_cast<int>(v)))
+        throw std::runtime_error(where + "." + key + ": needs a whole number from 0 to 1000000");
+    return static_cast<int>(v);
+}
+
 template <ReflectedEnum E>
 E Member(const json& j, const std::string& where) {
     if (!j.is_string()) throw std::runtime_error(where + ": needs a member name");
@@ -37,9 +46,9 @@ CreatureMapData::Zone ParseZone(const json& z, const std::string& where) {
     zone.custody = z.value("custody", false);
     zone.alienGroup = z.value("alienGroup", false);
     if (zone.custody && zone.alienGroup) throw std::runtime_error(where + ": a zone is custody or alien, not both");
-    if (z.contains("dayStartCustody")) zone.dayStartCustody = static_cast<int>(Number(z, "dayStartCustody", where));
+    if (z.contains("dayStartCustody")) zone.dayStartCustody = Days(z, "dayStartCustody", where);
     if (z.contains("targetCustody")) zone.targetCustody = Member<KidType>(z["targetCustody"], where + ".targetCustody");
-    if (z.contains("daysToRespawn")) zone.daysToRespawn = static_cast<int>(Number(z, "daysToRespawn", where));
+    if (z.contains("daysToRespawn")) zone.daysToRespawn = Days(z, "daysToRespawn", where);
     return zone;
 }
 }  // namespace

@@ -100,7 +100,7 @@ const std::vector<Kind>& Kinds() {
         {EnemyID::Giant_Cultist, "Juggernaut", Style::Melee, 1.8f, Color(0.35f, 0.05f, 0.08f), Add<Juggernaut>()},
         {EnemyID::TheWolf, "TheWolf", Style::Boss, 2.6f, Color(0.12f, 0.12f, 0.16f), Add<Boss_>()},
         {EnemyID::The_King, "King", Style::Melee, 1.5f, Color(0.7f, 0.55f, 0.1f), Add<King>()},
-        {EnemyID::Elite_Alien, "Elite", Style::Laser, 1.3f, Color(0.3f, 0.75f, 0.35f), Add<Elite>()},
+        {EnemyID::Elite_Alien, "Elite", Style::Melee, 1.3f, Color(0.3f, 0.75f, 0.35f), Add<Elite>()},
         {EnemyID::Alien, "Alien", Style::Laser, 1.0f, Color(0.45f, 0.9f, 0.5f), Add<Alien>()},
         {EnemyID::Mamoth, "Mamoth", Style::Melee, 2.2f, Color(0.5f, 0.35f, 0.25f), Add<Mamoth>()},
         {EnemyID::PolarBear, "PolarBear", Style::Melee, 1.4f, Color(0.92f, 0.92f, 0.95f), Add<PolarBear>()},
@@ -351,14 +351,9 @@ void BuildZones(Tarnwick::GameController& hub, const CreatureMapData& data) {
     GuardZoneManager* manager = hub._guardZoneManager.get();
     for (std::size_t i = 0; i < data.guardZones.size(); ++i) {
         const auto& z = data.guardZones[i];
-        GuardZone* zone = BuildGuardZone(root->transform(), "GuardZone_" + std::to_string(i), z);
-        if (manager) {
-            const int lv = static_cast<int>(z.level);
-            GuardZoneManager::ZoneList* lists[] = {&manager->Lv_0, &manager->Lv_1, &manager->Lv_2, &manager->Lv_3,
-                                                   &manager->Lv_4, &manager->Lv_5, &manager->Lv_6};
-            if (lv >= 0 && lv <= 6) lists[lv]->emplace_back(zone);
-        }
+        BuildGuardZone(root->transform(), "GuardZone_" + std::to_string(i), z);
     }
+    if (manager) manager->CollectZones();
 }
 
 void BuildSnowLand(Tarnwick::GameController& hub, const CreatureMapData& data) {

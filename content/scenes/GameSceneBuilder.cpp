@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/BotTemplate.h"
 #include "content/scenes/CombatTemplates.h"
 #include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/GameUIBuilder.h"
+#include "content/scenes/LightsAndChestsBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
@@ -28,6 +30,7 @@
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Item/Item.h"
 #include "game/core/Managers/AudioManager.h"
+#include "game/core/Managers/GameManager.h"
 #include "game/player/Skin/PlayerSkin.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/FastPool/FastPoolManager.h"
@@ -124,9 +127,11 @@ void BuildGameScene(engine::Scene&) {
     BuildStands(*hub, *map);
     BuildCampfireProximity(hub->Campfire());
     BuildCreatures(*hub);
+    if (auto* gm = Tarnwick::GameManager::Instance()) AuthorBotTemplate(gm->objectPool);
     BuildConstructions(*hub);
     BuildWeatherAndEvents(*hub, root);
     PlaceStarterGun(map->campfire);
+    BuildLightsAndChests(*hub, *map);
     if (OptFrustumCullingManager* culling = hub->frustumCullingManager.get()) {
         if (auto* player = hub->_pThirdPersonController.get()) culling->camShop = player->_shopCamera;
         culling->AddAllCullingObjects();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/CreatureMapData.h"
+#include "content/scenes/MapData.h"
 #include "content/scenes/Templates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -37,6 +39,13 @@ void BuildLoadingScene(engine::Scene&) {
         // A run on broken data would fail later on a missing row; it does not start.
         engine::EngineLog::Error("the game data cannot be loaded: " + error);
         if (auto* app = engine::Application::Current()) app->QuitWithError(3, "The game data cannot be loaded:\n" + error);
+        return;
+    }
+    // The forest's map is read by the game scene; a broken one stops the start here, not an empty map there.
+    const auto mapFile = engine::Paths::ContentDir() / MapData::kPath;
+    if (!MapData::Load(mapFile, error) || !CreatureMapData::Load(mapFile, error)) {
+        engine::EngineLog::Error("the map cannot be loaded: " + error);
+        if (auto* app = engine::Application::Current()) app->QuitWithError(3, "The map cannot be loaded:\n" + error);
         return;
     }
 

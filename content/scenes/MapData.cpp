@@ -108,6 +108,25 @@ std::optional<MapData> MapData::Parse(const std::string& text, std::string& erro
             if (!id || *id == GlobalItemID::None) throw std::runtime_error(where + ".id: unknown GlobalItemID member");
             map.items.push_back({*id, Point(items[i], where)});
         }
+        if (j.contains("chests")) {
+            const json& chests = j["chests"];
+            for (std::size_t i = 0; i < chests.size(); ++i) {
+                std::string where = "chests[" + std::to_string(i) + "]";
+                const json& c = chests[i];
+                Chest chest;
+                chest.group = c.at("group").get<int>();
+                if (chest.group < 0 || chest.group > 6) throw std::runtime_error(where + ".group: must be 0 to 6");
+                auto type = ParseEnum<ChestType>(c.at("type").get<std::string>());
+                if (!type) throw std::runtime_error(where + ".type: unknown ChestType member");
+                chest.type = *type;
+                chest.position = Point(c, where);
+                chest.yaw = c.value("yaw", 0.0f);
+                chest.minForce = c.at("minForce").get<float>();
+                chest.maxForce = c.at("maxForce").get<float>();
+                if (!(chest.minForce <= chest.maxForce)) throw std::runtime_error(where + ": minForce above maxForce");
+                map.chests.push_back(chest);
+            }
+        }
         if (j.contains("stands")) ParseStands(j.at("stands"), map);
         return map;
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "game/core/Item/FoodID.h"
 #include "game/core/Item/GlobalItemID.h"
 #include "game/core/ScriptData/CharacterType.h"
+#include "game/core/ScriptData/ChestType.h"
 #include "game/core/ScriptData/PetType.h"
 #include "game/core/ScriptData/VehicleType.h"
 
@@ -42,6 +43,15 @@ struct MapData {
         int segments = 0;
     };
 
+    // A hidden treasure chest of the wall group (campfire level) whose area holds it.
+    struct Chest {
+        int group = 0;
+        ChestType type = ChestType::Common;
+        engine::Vector3 position;
+        float yaw = 0;  // degrees; the throw goes along the chest's forward
+        float minForce = 2, maxForce = 4;
+    };
+
     // A reward stand of one kind (a pet, a parked vehicle or an outfit) in the part of the map
     // of `chunk`.
     struct Stand {
@@ -67,6 +77,7 @@ struct MapData {
     std::vector<WallRing> walls;
     std::vector<Chunk> chunks;
     std::vector<Placed> items;
+    std::vector<Chest> chests;
     std::vector<Stand> stands;
 
     std::size_t TreeCount() const;

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Debug.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/MovementInputs.h"
@@ -76,7 +77,8 @@ T* HandModel(Transform* hand, const std::string& name, PrimitiveType shape, cons
     return go->AddComponent<T>();
 }
 
-void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
+// A bot holds only what its weapon table lists: melee weapons and shields, no guns or goods.
+void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height, bool botHands) {
     GameObject* right = GameObject::Create("RightHand", body);
     right->transform()->SetLocalPosition(Vector3(0.45f, height * 0.5f, 0.25f));
     GameObject* left = GameObject::Create("LeftHand", body);
@@ -99,6 +101,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
             carried->weaponID = e.value;
             skin.ShieldsOnBack.emplace_back(carried);
         } else if (Tarnwick::PlayerSkin::isGun(e.value)) {
+            if (botHands) continue;
             auto* gun = HandModel<Gun>(right->transform(), name, PrimitiveType::Cube, Vector3(0.12f, 0.18f, 0.8f),
                                        Color(0.2f, 0.2f, 0.22f));
             gun->weaponID = e.value;
@@ -114,6 +117,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
             skin.Weapons.emplace_back(melee);
         }
     }
+    if (botHands) return;
     for (const auto& e : EnumEntries<FoodID>()) {
         if (e.value == FoodID::None) continue;
         auto* m = HandModel<Food>(right->transform(), std::string(e.name), PrimitiveType::Sphere, Vector3(0.25f, 0.25f, 0.25f),
@@ -143,7 +147,7 @@ void AddHands(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
         if (GameManager::isFL(id)) {
             auto* light = HandModel<Flashlight>(right->transform(), std::string(e.name), PrimitiveType::Cylinder,
                                                 Vector3(0.1f, 0.3f, 0.1f), Color(0.9f, 0.85f, 0.3f));
-            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->flashLightID = *f;
+            if (auto f = IdConverter::TryConvert<FlashLightID>(id)) light->_flashLightID = *f;
             m = light;
         } else {
             m = HandModel<OtherItem>(right->transform(), std::string(e.name), PrimitiveType::Cube, Vector3(0.2f, 0.2f, 0.2f),
@@ -169,17 +173,22 @@ void AddOutfitParts(Tarnwick::PlayerSkin& skin, Transform* body, float height) {
     }
 }
 
-// One body: a capsule torso (the body mesh) and a sphere head (the head mesh), the separate face
-// for the outfits that use it, the hands and the outfit parts.
-Tarnwick::PlayerSkin* AddBodyModel(Tarnwick::pThirdPersonController& player, PlayerType type) {
+GameObject* Hidden(Transform* parent, const char* name) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetActive(false);
+    return go;
+}
+}  // namespace
+
+Tarnwick::PlayerSkin* AddBodyModel(Transform* parent, PlayerType type, Tarnwick::pThirdPersonController* owner) {
     const bool girl = type == PlayerType::Girl;
     const float height = type == PlayerType::Armored ? 1.5f : type == PlayerType::Snowman ? 1.2f : 1.4f;
-    GameObject* root = GameObject::Create(("Body_" + ToString(type)).c_str(), player.transform());
+    GameObject* root = GameObject::Create(("Body_" + ToString(type)).c_str(), parent);
     root->SetLayer(kPlayerLayer);
     Tarnwick::PlayerSkin* skin = girl ? root->AddComponent<Tarnwick::GirlSkin>() : root->AddComponent<Tarnwick::PlayerSkin>();
     skin->playerType = type;
-    skin->isPlayer = true;
-    skin->owner = &player;
+    skin->isPlayer = owner != nullptr;
+    skin->owner = owner;
     const Color bodyTint = ColorOfName(ToString(type), 0.5f, 0.75f);
     GameObject* torso = AddBody(root->transform(), "Torso", PrimitiveType::Capsule, Vector3(0, height * 0.5f, 0),
                                 Vector3(0.7f, height * 0.5f, 0.7f), bodyTint);
@@ -202,19 +211,12 @@ Tarnwick::PlayerSkin* AddBodyModel(Tarnwick::pThirdPersonController& player, Pla
         skin->headFace = face;
     }
     skin->bodySkinMesh = torsoRenderer;
-    AddHands(*skin, root->transform(), height);
+    AddHands(*skin, root->transform(), height, owner == nullptr);
     AddOutfitParts(*skin, root->transform(), height);
     root->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(PlayerAnimatorController());
     root->SetActive(type == PlayerType::Boy);
     return skin;
 }
-
-GameObject* Hidden(Transform* parent, const char* name) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetActive(false);
-    return go;
-}
-}  // namespace
 
 std::shared_ptr<const engine::RuntimeAnimatorController> PlayerAnimatorController() {
     static std::shared_ptr<const engine::RuntimeAnimatorController> shared = [] {
@@ -344,7 +346,7 @@ void BuildPlayer(Tarnwick::GameController& hub, const MapData& map) {
     player->Snowvy = Hidden(t, "Snow");
     action->_stunFx = Hidden(t, "StunFx");
 
-    for (const auto& e : EnumEntries<PlayerType>()) player->_playerSkin.emplace_back(AddBodyModel(*player, e.value));
+    for (const auto& e : EnumEntries<PlayerType>()) player->_playerSkin.emplace_back(AddBodyModel(t, e.value, player));
     action->CollectAnimators();
 
     // Shown by the start-up, once the managers it depends on are set up.
@@ -364,6 +366,7 @@ void BuildCameraRig(Tarnwick::GameController& hub) {
     cam->SetTag("MainCamera");
     auto* mainCamera = cam->AddComponent<engine::Camera>();
     mainCamera->SetFieldOfView(60);
+    cam->AddComponent<engine::AudioListener>();  // spatial sources are heard from here
     cam->transform()->SetLocalPosition(Vector3(0, 0, -8));
 
     controller->MainCamera_ = mainCamera;

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/ui/Effects/CameraFoward.h"
 #include "game/core/Item/GameEnum.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
@@ -139,6 +140,7 @@ Stand* BuildStand(const std::string& name, const MapData::Stand& placed, const V
     label->transform()->SetLocalPosition(Vector3(0, 2.6f, 0));
     auto* text = label->AddComponent<engine::TextMesh>();
     text->SetCharacterSize(1.2f);
+    label->AddComponent<CameraFoward>();
     ring->txtInfoReward = text;
     stand->progressReward = ring;
     return stand;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/BagPanelsBuilder.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiParticleBurst.h"
+#include "game/player/Item/BulletCount.h"
 #include "game/ui/Booster/BoosterSlot.h"
 #include "game/ui/Effects/ParticleImageController.h"
 #include "game/ui/Panels/PanelRegistry.h"
@@ -170,7 +172,7 @@ void BuildEffects(UIMainManager& root, GameObject* canvas) {
     auto* layerCanvas = layer->AddComponent<engine::Canvas>();
     layerCanvas->SetOverrideSorting(true);
     layerCanvas->SetSortingOrder(kEffectsOrder);
-    auto burst = [&](const char* name, const Color& color, engine::Text* target) {
+    auto burst = [&](const char* name, const Color& color, engine::RectTransform* target) {
         GameObject* go = GameObject::Create(name, layer->transform());
         Stretch(go, kCentre, kCentre, {10, 10});
         auto* b = go->AddComponent<engine::UiParticleBurst>();
@@ -180,12 +182,21 @@ void BuildEffects(UIMainManager& root, GameObject* canvas) {
         b->SetSpread(90);
         b->SetFlightTime(0.8f);
         b->SetInterval(0.05f);
-        if (target) b->SetTarget(target->GetComponent<engine::RectTransform>());
+        if (target) b->SetTarget(target);
         return b;
     };
-    root.cupEffetc = burst("CupBurst", Color(1, 0.85f, 0.2f), root.inGamePanel ? root.inGamePanel->txtRankCup.get() : nullptr);
-    root.goldEffect = burst("GoldBurst", Color(1, 0.7f, 0.1f), root.infoPanel ? root.infoPanel->txtGold.get() : nullptr);
-    layer->AddComponent<ParticleImageController>();
+    auto rectOf = [](engine::Component* c) { return c ? c->GetComponent<engine::RectTransform>() : nullptr; };
+    root.cupEffetc = burst("CupBurst", Color(1, 0.85f, 0.2f), rectOf(root.inGamePanel ? root.inGamePanel->txtRankCup.get() : nullptr));
+    root.goldEffect = burst("GoldBurst", Color(1, 0.7f, 0.1f), rectOf(root.infoPanel ? root.infoPanel->txtGold.get() : nullptr));
+    auto* effects = layer->AddComponent<ParticleImageController>();
+    // Bought ammunition flies to the bullet counter, each kind in its colour.
+    engine::RectTransform* bullets = rectOf(root.inGamePanel ? root.inGamePanel->BulletCount.get() : nullptr);
+    effects->revolverAmmoEffect = burst("RevolverAmmoBurst", Color(0.85f, 0.65f, 0.3f), bullets);
+    effects->shotgunAmmoEffect = burst("ShotgunAmmoBurst", Color(0.9f, 0.3f, 0.2f), bullets);
+    effects->energyAmmoEffect = burst("EnergyAmmoBurst", Color(0.3f, 0.9f, 1), bullets);
+    effects->snowballAmmoEffect = burst("SnowballAmmoBurst", Color(0.95f, 0.97f, 1), bullets);
+    effects->crossbowAmmoEffect = burst("CrossbowAmmoBurst", Color(0.6f, 0.45f, 0.25f), bullets);
+    effects->frozenShurikenAmmoEffect = burst("FrozenShurikenAmmoBurst", Color(0.5f, 0.75f, 1), bullets);
 }
 
 // The campfire marker works in screen pixels: a root canvas of its own, without a scaler, under
@@ -235,6 +246,7 @@ void BuildRunPanels(UIMainManager& root, GameObject* canvas) {
     BuildSettings(root, canvas);
     BuildBoosters(root, canvas);
     BuildAddHunger(root, canvas);
+    BuildBagPanels(root, canvas);
     BuildEffects(root, canvas);
     BuildIndicator(root);
     BuildCover(root, canvas);

@@ -10,7 +10,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Paths.h"
 #include "engine/core/TextFile.h"
+#include "engine/core/GameObject.h"
 #include "game/core/Managers/AudioManager.h"
+#include "game/world/Flashlight/EntityAudio.h"
 
 namespace content {
 
@@ -211,6 +213,28 @@ void AuthorSounds(Tarnwick::AudioManager& audio) {
         s->SetLoop(true);
         if (s->clip()) s->Play();
     }
+}
+
+}  // namespace content
+
+namespace content {
+
+engine::AudioSource* AddEntitySound(EntityAudio& audio, engine::Transform* parent, const char* name,
+                                    Tarnwick::SoundType sound) {
+    auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetSpatialBlend(1.0f);
+    source->SetMinDistance(3.0f);
+    source->SetMaxDistance(60.0f);
+    engine::GameObject* managerObject = engine::GameObject::Find("AudioManager");
+    auto* manager = managerObject ? managerObject->GetComponent<Tarnwick::AudioManager>() : nullptr;
+    if (!manager) return source;
+    if (manager->_audioMixer)
+        if (auto groups = manager->_audioMixer->FindMatchingGroups("Sound"); !groups.empty())
+            source->SetOutputAudioMixerGroup(groups.front());
+    audio._audioMixer = manager->_audioMixer;
+    if (auto it = manager->_audioClips.find(sound); it != manager->_audioClips.end()) audio._audioClips[sound] = it->second;
+    return source;
 }
 
 }  // namespace content

@@ -38,3 +38,18 @@ struct SoundBank {
 void AuthorSounds(Tarnwick::AudioManager& audio);
 
 }  // namespace content
+
+class EntityAudio;
+namespace engine {
+class AudioSource;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+// A spatial one-shot source under `parent` on the audio manager's "Sound" group (heard from
+// about 3 m to 60 m), with the bank's clip of `sound` given to `audio`.
+engine::AudioSource* AddEntitySound(EntityAudio& audio, engine::Transform* parent, const char* name,
+                                    Tarnwick::SoundType sound);
+
+}  // namespace content

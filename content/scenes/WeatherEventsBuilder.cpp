@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/TimelineAsset.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundRecipe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -54,9 +53,10 @@ std::shared_ptr<engine::Material> ParticleMaterial(const Color& c) {
     return m;
 }
 
-// An emitter pointing straight down from `height` above its parent, spread over `radius`.
+// An emitter pointing straight down from `height` above its parent, spread over `radius`; drawn
+// as streaks along the fall (rain) or as small soft flakes.
 ParticleSystem* AddFall(Transform* parent, const char* name, float height, float radius, float speed, float rate,
-                        float size, float lifetime, const Color& color) {
+                        float size, float lifetime, const Color& color, bool streaks) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(Vector3(0, height, 0));
     go->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
@@ -72,7 +72,13 @@ ParticleSystem* AddFall(Transform* parent, const char* name, float height, float
     ps->emission.rateOverTime = rate;
     ps->shape.angle = 0;
     ps->shape.radius = radius;
-    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(ParticleMaterial(color));
+    auto* look = go->AddComponent<engine::ParticleSystemRenderer>();
+    look->SetSharedMaterial(ParticleMaterial(color));
+    if (streaks) {
+        look->SetRenderMode(engine::ParticleSystemRenderMode::Stretch);
+        look->SetLengthScale(1.0f);
+        look->SetVelocityScale(0.03f);
+    }
     return ps;
 }
 
@@ -87,11 +93,11 @@ ParticleSystem* AddEffectRoot(Transform* parent, const char* name) {
 void BuildWeatherEffects(Hollowmere::WeatherEffectController& weather) {
     Transform* w = weather.transform();
     ParticleSystem* rain = AddEffectRoot(w, "RainEffect");
-    AddFall(rain->transform(), "Drops", 12, 16, 20, 700, 0.3f, 1.3f, Color(0.75f, 0.82f, 1.0f, 0.9f));
+    AddFall(rain->transform(), "Drops", 12, 16, 20, 700, 0.3f, 1.3f, Color(0.75f, 0.82f, 1.0f, 0.7f), true);
     ParticleSystem* snow = AddEffectRoot(w, "SnowEffect");
-    AddFall(snow->transform(), "Flakes", 10, 18, 2.5f, 260, 0.45f, 5.0f, Color(1, 1, 1, 1));
+    AddFall(snow->transform(), "Flakes", 10, 18, 2.5f, 260, 0.12f, 5.0f, Color(1, 1, 1, 0.95f), false);
     ParticleSystem* storm = AddEffectRoot(w, "StormEffect");
-    AddFall(storm->transform(), "Drops", 12, 18, 28, 1200, 0.35f, 1.1f, Color(0.6f, 0.66f, 0.85f, 0.95f));
+    AddFall(storm->transform(), "Drops", 12, 18, 28, 1200, 0.35f, 1.1f, Color(0.6f, 0.66f, 0.85f, 0.8f), true);
     weather.weatherEffects[WeatherType::Rainy] = rain;
     weather.weatherEffects[WeatherType::Snowy] = snow;
     weather.weatherEffects[WeatherType::Stormy] = storm;
@@ -127,31 +133,13 @@ void BuildThunder(Hollowmere::WeatherEffectController& weather) {
 
     // The bolt itself: a streak of particles falling into the box.
     ParticleSystem* lightning = AddFall(flashObject->transform(), "Lightning", 40, 0.3f, 80, 900, 2.5f, 0.6f,
-                                        Color(0.8f, 0.85f, 1.0f, 1));
+                                        Color(0.8f, 0.85f, 1.0f, 1), false);
     lightning->main.loop = false;
     lightning->main.duration = 0.15f;
     thunder->lightning = lightning;
 
     auto* audio = bolt->AddComponent<EntityAudio>();
-    auto* source = GameObject::Create("LightningAudio", bolt->transform())->AddComponent<engine::AudioSource>();
-    audio->attackAudioSource = source;
-    // The sound bank's synthesised clip; a rumble of our own when the bank has none.
-    std::shared_ptr<engine::AudioClip> clip;
-    GameObject* managerObject = GameObject::Find("AudioManager");
-    if (auto* manager = managerObject ? managerObject->GetComponent<Tarnwick::AudioManager>() : nullptr) {
-        if (auto it = manager->_audioClips.find(Tarnwick::SoundType::thunderStrike); it != manager->_audioClips.end())
-            clip = it->second;
-        // Under the sound switch, like every other effect.
-        if (manager->_audioMixer)
-            if (auto groups = manager->_audioMixer->FindMatchingGroups("Sound"); !groups.empty())
-                source->SetOutputAudioMixerGroup(groups.front());
-    }
-    if (!clip) {
-        engine::SoundRecipe crack = engine::SoundRecipe::NoiseBurst(1.4f, 900);
-        crack.layers.push_back({engine::Waveform::Noise, 120, 40, 0.9f, 0.05f, 1.6f, 0.01f, 0.4f, 0.5f, 1.0f, 7});
-        clip = engine::AudioClip::Synthesize("thunderStrike", crack);
-    }
-    audio->_audioClips[Tarnwick::SoundType::thunderStrike] = clip;
+    audio->attackAudioSource = AddEntitySound(*audio, bolt->transform(), "LightningAudio", Tarnwick::SoundType::thunderStrike);
     audio->attackAudio = {Tarnwick::SoundType::thunderStrike};
     thunder->lightningAudio = audio;
     weather.thunder = thunder;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/SoundBank.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Controllers/GameController.h"
@@ -36,8 +39,9 @@
 #include "game/world/Map/EnvironmentManager.h"
 #include "game/world/Map/MapWallPlayerDetectorScript.h"
 #include "game/world/Map/MapWallScript.h"
-#include "tools/Optimize/CullingObject.h"
+#include "game/world/Tree/AutoRandomRotation.h"
 #include "game/world/Tree/TreeScript.h"
+#include "tools/Optimize/CullingObject.h"
 
 namespace content {
 
@@ -46,6 +50,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Transform;
+using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kGroundLayer = 3;
@@ -67,6 +72,7 @@ GameObject* BuildTree(TreeType type) {
     GameObject* go = GameObject::Create(ToString(type));
     go->SetTag("Tree");
     auto* tree = go->AddComponent<TreeScript>();
+    go->AddComponent<AutoRandomRotation>();
     tree->treeType = type;
     auto* stand = go->AddComponent<engine::BoxCollider>();
     stand->SetIsTrigger(true);
@@ -134,6 +140,9 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     auto* fire = fireObject->AddComponent<CampfireScript>();
     manager.campfire = fire;
     fire->entityAudio = fireObject->AddComponent<EntityAudio>();
+    fire->entityAudio->takeDamageAudioSource =
+        AddEntitySound(*fire->entityAudio, fireObject->transform(), "FireAudio", Tarnwick::SoundType::addWood);
+    fire->entityAudio->takeDamageAudio = {Tarnwick::SoundType::addWood};
 
     for (int i = 0; i < 6; ++i) {
         const float s = 1.0f + 0.16f * static_cast<float>(i);
@@ -173,6 +182,8 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     fire->campfireFakeLight = fakeLight;
 
     GameObject* zone = GameObject::Create("CampfireZone", fireObject->transform());
+    // The wolf's scare and stun read this sphere; bolts pass it (it takes no damage).
+    zone->SetTag("Campfire");
     if (const int layer = engine::LayerMask::NameToLayer("Ignore Raycast"); layer >= 0) zone->SetLayer(layer);
     zone->transform()->SetLocalScale(Vector3(map.zoneScale, map.zoneScale, map.zoneScale));
     auto* sphere = zone->AddComponent<engine::SphereCollider>();
@@ -207,20 +218,41 @@ void BuildCampfire(Tarnwick::GameController& hub, MapManager& manager, Transform
     obstacle->SetEnabled(false);
     fire->obstacle = obstacle;
 
-    // The bar above the fire; faded in while the player is in the zone.
+    // The bar above the fire, on a world-space canvas turned to the camera (a canvas unit is a
+    // centimetre); faded in while the player is in the zone.
     GameObject* barObject = GameObject::Create("CampfireProgressBar", fireObject->transform());
+    Stretch(barObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 90});
     barObject->transform()->SetLocalPosition(Vector3(0, 3.4f, 0));
+    barObject->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    auto* barCanvas = barObject->AddComponent<engine::Canvas>();
+    barCanvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    barCanvas->SetFacesCamera(true);
     auto* bar = barObject->AddComponent<CampfireProgressBar>();
     bar->currentCanvas = barObject->AddComponent<engine::CanvasGroup>();
     bar->currentCanvas->SetAlpha(0);
-    bar->campfireCurrentLevel_Text = Child<engine::Text>(barObject->transform(), "CampfireCurrentLevel_Text");
-    bar->campfireCurrentExp_Text = Child<engine::Text>(barObject->transform(), "CampfireCurrentExp_Text");
-    bar->campfireRequiredExpForNextLevel_Text = Child<engine::Text>(barObject->transform(), "CampfireNextLevelRequiredExp_Text");
+    auto barText = [&](const char* name, Vector2 pos, Vector2 size, int fontSize) {
+        auto* text = Child<engine::Text>(barObject->transform(), name);
+        Stretch(text->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, size, pos);
+        text->SetFontSize(fontSize);
+        text->SetColor(Color::white());
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
+        return text;
+    };
+    bar->campfireCurrentLevel_Text = barText("CampfireCurrentLevel_Text", {0, 26}, {200, 36}, 28);
     GameObject* bg = GameObject::Create("CampfireProgressBarBG", barObject->transform());
+    Stretch(bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 34}, {0, -16});
+    bg->AddComponent<engine::Image>()->SetColor(Color(0.08f, 0.06f, 0.05f, 0.85f));
     auto* fill = Child<engine::Image>(bg->transform(), "CampfireProgressBar");
+    Stretch(fill->gameObject(), {0, 0}, {1, 1}, {-6, -6});
+    fill->SetColor(Color(1.0f, 0.55f, 0.12f));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
+    // "fuel / needed" over the fill.
+    bar->campfireCurrentExp_Text = barText("CampfireCurrentExp_Text", {-34, -16}, {60, 30}, 22);
+    barText("Slash", {0, -16}, {20, 30}, 22)->SetText("/");
+    bar->campfireRequiredExpForNextLevel_Text = barText("CampfireNextLevelRequiredExp_Text", {34, -16}, {60, 30}, 22);
     bar->campfireProgressBar = fill;
     fire->progressBar = bar;
     (void)hub;
@@ -251,6 +283,11 @@ void BuildWalls(CampfireScript& fire, Transform* root, const MapData& map) {
                 material->SetColor("_Color", Color(0.52f, 0.5f, 0.56f, 1));
                 renderer->SetSharedMaterial(std::move(material));
                 wall->AddComponent<engine::BoxCollider>();
+                // Carves the mesh until the wall fades out, or the bots would walk through it.
+                auto* carve = wall->AddComponent<engine::NavMeshObstacle>();
+                carve->SetShape(engine::NavMeshObstacle::Shape::Box);
+                carve->SetSize(Vector3(1, 1, 1));
+                carve->SetCarving(true);
                 list.emplace_back(renderer);
                 // In front of the wall, on the camp's side; it goes with its wall.
                 GameObject* detector = GameObject::Create("WallDetector", wall->transform());
@@ -377,6 +414,8 @@ void BuildWorld(Tarnwick::GameController& hub, const MapData& map) {
     }
     // Food, fuel and trading goods come back when taken; the others do not.
     respawner->AttachItems();
+    // No arrangements are authored on this map, and the start-up shows none.
+    manager->itemSetSpawner = Child<ItemSetSpawner>(root->transform(), "ItemSetSpawner");
     hub._mapManager = manager;
 }
 

@@ -78,6 +78,10 @@ Application::~Application() {
 
 Application* Application::Current() { return g_current; }
 
+void Application::HierarchyChanged(GameObject* go) {
+    if (g_current && g_current->observer_ && go) g_current->observer_->OnHierarchyChanged(go);
+}
+
 void Application::ReportException(const char* where, const Component* c) {
     std::string what = "unknown exception";
     try {
@@ -224,7 +228,7 @@ void Application::Step(float dt) {
     if (dt < 0) dt = 0;
     ++frame_;
     unscaledDeltaTime_ = dt;
-    deltaTime_ = dt * timeScale_;
+    deltaTime_ = held_ ? 0.0f : dt * timeScale_;
     unscaledTime_ += dt;
     time_ += deltaTime_;
 
@@ -478,6 +482,7 @@ void Lifecycle::DestroyNow(Object* o) {
     Application* app = Application::Current();
     if (!o || o->IsDestroyed() || !app) return;
     if (auto* g = dynamic_cast<GameObject*>(o)) {
+        Application::HierarchyChanged(g);
         // Disable the whole subtree, then OnDestroy, then free.
         std::vector<Component*> all;
         CollectSubtree(g, all);
@@ -515,6 +520,7 @@ void Lifecycle::DestroyNow(Object* o) {
         return;
     }
     Ref<Component> self(c);
+    Application::HierarchyChanged(c->gameObject());
     c->dying_ = true;
     if (c->live_) Sync(c);
     if (!self) return;

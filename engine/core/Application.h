@@ -9,7 +9,8 @@
 //   4. routines resumed after Update (frames, seconds, conditions)
 //   5. Navigation hooks, Tween hooks, Animation hooks
 //   6. LateUpdate
-//   7. Render hooks
+//   7. Render hooks; the UI updates its canvases first (once a frame: it lays out only the
+//      canvases in which something changed, and hit tests at the next frame start read that)
 //   8. routines waiting for the end of the frame, EndOfFrame hooks
 //   9. deferred destruction, then a requested scene load
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -38,6 +40,14 @@ enum class Phase {
     Animation,
     Render,
     EndOfFrame,
+};
+
+// Told when an object is activated, deactivated, moved in the hierarchy or destroyed, or when a
+// component is added, enabled, disabled or destroyed (the UI lays out again from it).
+class HierarchyObserver {
+public:
+    virtual ~HierarchyObserver() = default;
+    virtual void OnHierarchyChanged(GameObject* go) = 0;
 };
 
 // An engine module attached to the Application (physics world, tween engine, ...).
@@ -67,6 +77,11 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
     void SetFocused(bool focused);
+    // While held, frames pass no scaled time (the clock, scaled routines, tweens and fixed steps
+    // stand still) and the time scale stays as the game set it; unscaled time, the main-thread
+    // queue and real-time routines go on. A full-screen advertisement holds the game.
+    void SetHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
     // Sends OnApplicationQuit and asks the loop to end.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -113,6 +128,10 @@ public:
     std::int64_t frameCount() const { return frame_; }
     // Where GameObject::Create puts new objects: the scene being built, else the active scene.
     Scene* TargetScene();
+
+    void SetHierarchyObserver(HierarchyObserver* o) { observer_ = o; }
+    // Tells the current application's observer, if any.
+    static void HierarchyChanged(GameObject* go);
 
     // Components whose lifecycle the engine drives; counts for the debug panel and tests.
     std::size_t UpdateListSize() const;
@@ -171,6 +190,7 @@ private:
     bool inFixed_ = false;
 
     bool paused_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     std::string exitMessage_;
@@ -180,6 +200,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     std::vector<std::type_index> subsystemOrder_;
     Application* previous_ = nullptr;
+    HierarchyObserver* observer_ = nullptr;
 };
 
 // Object lifecycle operations shared by GameObject, Component and Application.
@@ -212,7 +233,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     Lifecycle::ForEachComponent(includeInactive, [&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c)) out.push_back(t);
     });
     return out;
 }
@@ -220,7 +241,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     Lifecycle::ForEachComponent(includeInactive, [&](Component* c) {
-        if (!found) found = dynamic_cast<T*>(c);
+        if (!found) found = ComponentCast<T>(c);
     });
     return found;
 }

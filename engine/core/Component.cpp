@@ -5,6 +5,11 @@
 
 namespace engine {
 
+int detail::NextComponentTypeId() {
+    static int next = 0;
+    return next++;
+}
+
 Component::Component() = default;
 Component::~Component() = default;
 
@@ -18,6 +23,7 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    Application::HierarchyChanged(gameObject_);
     Lifecycle::RefreshComponent(this);
 }
 

@@ -2,6 +2,7 @@
 // Base of everything attached to a GameObject. The engine calls the lifecycle hooks below;
 // override them in the public section of a class so the engine can see the override (a class
 // that does not override Update is never put on the update list).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     std::uint32_t callbackMask() const { return callbackMask_; }
+    // The class it was added as (-1 until it is attached).
+    int typeId() const { return typeId_; }
 
 protected:
     Component();
@@ -90,6 +93,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::uint32_t callbackMask_ = 0;
+    int typeId_ = -1;
     std::int64_t enableSeq_ = 0;  // orders components of equal execution order
     int listIndex_[3] = {-1, -1, -1};
     bool enabled_ = true;
@@ -103,6 +107,53 @@ private:
 // The scripting base: a component with the enabled flag and routines (all components have
 // them here; the name keeps game code close to its design).
 using Behaviour = Component;
+
+namespace detail {
+int NextComponentTypeId();
+template <class T>
+int ComponentTypeId() {
+    static const int id = NextComponentTypeId();
+    return id;
+}
+
+// For one target class: per attached class, where the target lies from the Component base, or
+// that it is not one. Filled by the first lookup of each pair, so the runtime's type walk runs
+// once per pair and never again on a frame.
+template <class T>
+struct CastTable {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNone = PTRDIFF_MAX;
+    static inline std::vector<std::ptrdiff_t> offsets;
+};
+}  // namespace detail
+
+// The component as a T (a base or an interface it implements), or null. What dynamic_cast
+// answers, without the type-name comparison after the first time.
+template <class T>
+T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, Component> || std::is_same_v<U, Object>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        const int id = c->typeId();
+        if (id < 0) return dynamic_cast<T*>(c);
+        auto& offsets = detail::CastTable<U>::offsets;
+        if (static_cast<std::size_t>(id) >= offsets.size())
+            offsets.resize(static_cast<std::size_t>(id) + 1, detail::CastTable<U>::kUnknown);
+        std::ptrdiff_t& at = offsets[static_cast<std::size_t>(id)];
+        char* base = reinterpret_cast<char*>(c);
+        if (at == detail::CastTable<U>::kUnknown) {
+            U* t = dynamic_cast<U*>(c);
+            at = t ? reinterpret_cast<char*>(t) - base : detail::CastTable<U>::kNone;
+            return t;
+        }
+        return at == detail::CastTable<U>::kNone ? nullptr : reinterpret_cast<U*>(base + at);
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 namespace detail {
 template <class T>

@@ -26,6 +26,7 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    t->typeId_ = detail::ComponentTypeId<Transform>();
     components_.push_back(std::move(t));
 }
 
@@ -66,14 +67,17 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Application::HierarchyChanged(this);
     Lifecycle::Refresh(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t mask) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t mask, int typeId) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->callbackMask_ = mask;
+    raw->typeId_ = typeId;
     components_.push_back(std::move(c));
+    Application::HierarchyChanged(this);
     Lifecycle::RefreshComponent(raw);
 }
 

@@ -37,19 +37,19 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), detail::CallbackMaskOf<T>());
+        Attach(std::move(c), detail::CallbackMaskOf<T>(), detail::ComponentTypeId<T>());
         return raw;
     }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -89,7 +89,7 @@ private:
     friend class Lifecycle;
     friend class Object;
     GameObject(std::string name, Scene* scene);
-    void Attach(std::unique_ptr<Component> c, std::uint32_t mask);
+    void Attach(std::unique_ptr<Component> c, std::uint32_t mask, int typeId);
     void SetSceneRecursive(Scene* s);
 
     Transform* transform_ = nullptr;

@@ -12,8 +12,13 @@ namespace engine {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
+namespace {
+std::uint64_t g_poseEpoch = 0;
+}  // namespace
+
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    poseVersion_ = ++g_poseEpoch;
     for (auto& c : children_) c->transform()->MarkChanged();
 }
 
@@ -139,6 +144,7 @@ void Transform::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<std::size_t>(cur)]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
+    Application::HierarchyChanged(gameObject());  // draw and layout order follow it
 }
 
 void Transform::SetAsLastSibling() {
@@ -192,6 +198,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
 
+    Application::HierarchyChanged(gameObject());  // where it leaves
     std::unique_ptr<GameObject> self = Detach();
     if (!self) return;
     parent_ = newParent;
@@ -209,6 +216,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
     }
     MarkChanged();
+    Application::HierarchyChanged(gameObject());  // where it arrives
     Lifecycle::Refresh(gameObject());
 }
 

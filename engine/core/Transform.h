@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,9 @@ public:
     // Set when the pose of this transform or of a parent changes; cleared by whoever reads it.
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool v) { hasChanged_ = v; }
+    // Changes whenever the world pose or the place in the hierarchy changes, here or above; a
+    // reader keeps the value it saw to tell whether anything moved since.
+    std::uint64_t poseVersion() const { return poseVersion_; }
 
 private:
     friend class GameObject;
@@ -98,6 +102,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    std::uint64_t poseVersion_ = 0;
     bool hasChanged_ = true;
 };
 

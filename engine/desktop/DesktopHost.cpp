@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/HostPause.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/DebugMenu.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -24,6 +26,8 @@
 #include "engine/render/Screen.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -88,6 +92,7 @@ bool DesktopHost::Open(const DesktopOptions& o, std::string& error) {
     imgui_ = true;
     ui_.Init();
     if (!scene_->Init(error)) return false;
+    scene_->SetSpriteTints(&ui_.spriteTints());
     SyncScreen();
     return true;
 }
@@ -155,9 +160,13 @@ void DesktopHost::DrawAdOverlay(int width, int height) {
     for (const auto& v : AdMediationSdk::adViews()) {
         if (!v.visible) continue;
         ImVec2 a(v.rect.x, v.rect.y), b(v.rect.x + v.rect.width, v.rect.y + v.rect.height);
-        dl->AddRectFilled(a, b, IM_COL32(60, 60, 60, 230));
-        dl->AddRect(a, b, IM_COL32(220, 220, 220, 255));
-        dl->AddText(ImVec2(a.x + 6, a.y + 4), IM_COL32(255, 255, 255, 255), v.format == AdFormat::Banner ? "banner" : "medium rectangle");
+        // A placeholder of the view's size: what a real creative would cover, marked as such.
+        dl->AddRectFilled(a, b, IM_COL32(34, 36, 40, 235));
+        dl->AddRect(a, b, IM_COL32(90, 92, 98, 255));
+        const char* mark = "Advertisement";
+        const float size = std::clamp((b.y - a.y) * 0.3f, 10.0f, 15.0f);
+        const ImVec2 s = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, mark);
+        dl->AddText(ImGui::GetFont(), size, ImVec2((a.x + b.x - s.x) * 0.5f, (a.y + b.y - s.y) * 0.5f), IM_COL32(140, 142, 148, 255), mark);
     }
     FullscreenAdState f = AdMediationSdk::fullscreen();
     if (!f.showing) return;
@@ -187,24 +196,20 @@ bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
                     SyncScreen();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    app.SetFocused(false);
-                    app.SetPaused(true);
+                    if (pause_) pause_->FocusLost();
+                    PlayerPrefs::SaveDurably();  // what the game saved so far survives a power loss
                     SDL_SetRelativeMouseMode(SDL_FALSE);  // release the mouse on pause
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    app.SetFocused(true);
-                    if (!minimized_) app.SetPaused(false);
+                    if (pause_) pause_->FocusGained();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    minimized_ = true;
-                    app.SetPaused(true);
+                    if (pause_) pause_->Minimized();
+                    PlayerPrefs::SaveDurably();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (minimized_) {
-                        minimized_ = false;
-                        app.SetPaused(false);
-                    }
+                    if (pause_) pause_->Restored();
                     break;
                 default:
                     break;
@@ -235,6 +240,10 @@ void DesktopHost::DrawDebugPanel(Application& app, float frameMs) {
         line();
         ImGui::Text("time scale %.2f  frame %lld", Time::timeScale(), static_cast<long long>(Time::frameCount()));
         line();
+        if (const UiSystem* ui = UiSystem::Find()) {
+            ImGui::Text("canvases laid out %d", ui->canvasesLaidOut());
+            line();
+        }
         debugLinesWidth_ = widest + 2 * ImGui::GetStyle().WindowPadding.x;
         debugPanelWidth_ = ImGui::GetWindowWidth();
         ImGui::Separator();
@@ -285,6 +294,8 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
         auto out = std::make_unique<SdlAudioOutput>();
         if (out->open()) app.GetSubsystem<AudioSystem>().SetOutput(std::move(out));
     }
+    pause_ = std::make_unique<HostPause>(app);
+    const HostPause& pause = *pause_;
     for (;;) {
         SDL_Event e;
         bool quit = false;
@@ -307,8 +318,10 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;
         if (fixedStep) dt = 1.0f / 60.0f;
-        if (minimized_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Out of focus or minimised the game does not advance, and sound waits with it.
+        AudioListener::SetPause(!pause.running());
+        if (!pause.running() && !fixedStep) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
             continue;
         }
         input_.FrameBegin();

@@ -17,6 +17,7 @@ struct SDL_Window;
 namespace engine {
 
 class Application;
+class HostPause;
 
 struct DesktopOptions {
     int width = 1280;
@@ -82,7 +83,7 @@ private:
     bool showDebug_ = false;
     float debugPanelWidth_ = 0;
     float debugLinesWidth_ = 0;
-    bool minimized_ = false;
+    std::unique_ptr<HostPause> pause_;  // made by Run for its application
     std::unique_ptr<SceneRenderer> scene_ = std::make_unique<SceneRenderer>();  // goes before the GL context
     UiRenderer ui_;
     InputMapper input_;

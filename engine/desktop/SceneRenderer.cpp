@@ -15,12 +15,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -159,6 +161,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         else
             lights_.push_back(li);
     }
+    // Then the nearest to the camera, so that a ring of torches cannot push out the lights that
+    // matter on screen (the flashlight's beam, the player's glow).
+    auto firstLocal = std::find_if(lights_.begin(), lights_.end(),
+                                   [](const LightItem& l) { return l.type != LightItem::Directional; });
+    std::stable_sort(firstLocal, lights_.end(), [&](const LightItem& a, const LightItem& b) {
+        return (a.position - f.cameraPosition).sqrMagnitude() < (b.position - f.cameraPosition).sqrMagnitude();
+    });
 
     for (Renderer* r : RenderRegistry::renderers()) {
         if (!r || !r->isActiveAndEnabled()) continue;
@@ -167,7 +176,7 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         if (!visible) continue;
         ++drawn_;
         Transform* t = r->transform();
-        if (auto* shadow = dynamic_cast<BlobShadow*>(r)) {
+        if (auto* shadow = ComponentCast<BlobShadow>(r)) {
             Color c = shadow->color();
             c.a *= shadow->opacity();
             // The object's scale shrinks the blob too (a jump scales it to nothing).
@@ -177,17 +186,17 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
             Vector3 p = t->position();
             p.y += shadow->groundOffset();
             quads_.push_back({p, d, c, true, true});
-        } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        } else if (auto* line = ComponentCast<LineRenderer>(r)) {
             const auto& ps = line->positions();
             for (std::size_t i = 1; i < ps.size(); ++i) {
                 Vector3 a = line->useWorldSpace() ? ps[i - 1] : t->TransformPoint(ps[i - 1]);
                 Vector3 b = line->useWorldSpace() ? ps[i] : t->TransformPoint(ps[i]);
                 lines_.push_back({a, b, line->startColor()});
             }
-        } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+        } else if (auto* trail = ComponentCast<TrailRenderer>(r)) {
             for (int i = 1; i < trail->positionCount(); ++i)
                 lines_.push_back({trail->GetPosition(i - 1), trail->GetPosition(i), trail->startColor()});
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(r)) {
             Vector2 s = sprite->size();
             auto mat = sprite->sharedMaterial();
             if (mat && mat->HasProperty(ArcId())) {
@@ -204,13 +213,13 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
                 continue;
             }
             quads_.push_back({t->position(), std::max(s.x, s.y), sprite->color(), false, false});
-        } else if (auto* text = dynamic_cast<TextMesh*>(r)) {
+        } else if (auto* text = ComponentCast<TextMesh>(r)) {
             Vector3 sp = cam->WorldToScreenPoint(t->position());
             if (sp.z > 0) {
                 float size = (text->fontSize() > 0 ? static_cast<float>(text->fontSize()) : 16.0f) * text->characterSize();
                 texts_.push_back({Vector2(sp.x, static_cast<float>(sh) - sp.y), text->text(), text->color(), size});
             }
-        } else if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        } else if (auto* mr = ComponentCast<MeshRenderer>(r)) {
             auto* filter = mr->GetComponent<MeshFilter>();
             if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) continue;
             DrawItem d;
@@ -238,9 +247,44 @@ void SceneRenderer::Render(int pw, int ph, int sw, int sh) {
         return (a.model.GetPosition() - f.cameraPosition).sqrMagnitude() > (b.model.GetPosition() - f.cameraPosition).sqrMagnitude();
     });
 
+    // World-space canvases after the other see-through things, in their own drawing order (a
+    // bar's fill over its back), hidden by what stands in front of them.
+    worldUi_.clear();
+    if (const UiSystem* ui = UiSystem::Current()) CollectWorldCanvases(ui->drawList(), *cam, sh, tints_, worldUi_, texts_);
+    if (!worldUi_.empty() && !quadMesh_) quadMesh_ = Upload(Mesh::Primitive(PrimitiveType::Quad));
+    for (const WorldUiQuad& q : worldUi_) {
+        DrawItem d;
+        d.mesh = quadMesh_;
+        // The unit quad's x and y become the rect's sides, its centre the rect's.
+        const Vector3 x = q.corners[3] - q.corners[0], y = q.corners[1] - q.corners[0];
+        const Vector3 z = Vector3::Cross(x, y).normalized();
+        const Vector3 c = (q.corners[0] + q.corners[2]) * 0.5f;
+        d.model = Matrix4x4::identity();
+        d.model.SetColumn(0, Vector4(x.x, x.y, x.z, 0));
+        d.model.SetColumn(1, Vector4(y.x, y.y, y.z, 0));
+        d.model.SetColumn(2, Vector4(z.x, z.y, z.z, 0));
+        d.model.SetColumn(3, Vector4(c.x, c.y, c.z, 1));
+        d.color = q.color;
+        d.unlit = true;
+        transparent_.push_back(d);
+    }
+
     for (ParticleSystem* ps : RenderRegistry::particleSystems()) {
         if (!ps || !ps->isActiveAndEnabled()) continue;
         bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        const auto* look = ps->GetComponent<ParticleSystemRenderer>();
+        if (look && look->renderMode() == ParticleSystemRenderMode::Stretch) {
+            // A streak trailing behind the particle along its velocity.
+            for (const Particle& p : ps->particles()) {
+                const Vector3 at = local ? ps->transform()->TransformPoint(p.position) : p.position;
+                Vector3 v = local ? ps->transform()->TransformDirection(p.velocity) : p.velocity;
+                const float speed = v.magnitude();
+                if (speed < 1e-4f) continue;
+                const float length = look->lengthScale() * p.size + look->velocityScale() * speed;
+                lines_.push_back({at - v * (length / speed), at, p.color});
+            }
+            continue;
+        }
         for (const Particle& p : ps->particles())
             quads_.push_back({local ? ps->transform()->TransformPoint(p.position) : p.position, p.size, p.color, false, true});
     }

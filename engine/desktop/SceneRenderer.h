@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "engine/desktop/GlRenderer.h"
+#include "engine/ui/WorldCanvasDraw.h"
 
 namespace engine {
-
-struct WorldText {
-    Vector2 screen;  // pixels, y down
-    std::string text;
-    Color color;
-    float size = 16;
-};
 
 class SceneRenderer {
 public:
     bool Init(std::string& error) { return gl_.Init(error); }
     void Render(int pixelWidth, int pixelHeight, int screenWidth, int screenHeight);
     const std::vector<WorldText>& texts() const { return texts_; }
+    // Sprite colours for images on world-space canvases (the UI drawer's table; may be null).
+    void SetSpriteTints(const class SpriteTints* tints) { tints_ = tints; }
     int drawnRenderers() const { return drawn_; }
 
 private:
@@ -46,6 +42,9 @@ private:
     std::vector<QuadItem> quads_;
     std::vector<LineItem> lines_;
     std::vector<WorldText> texts_;
+    std::vector<WorldUiQuad> worldUi_;
+    const class SpriteTints* tints_ = nullptr;
+    const GpuMesh* quadMesh_ = nullptr;
     int drawn_ = 0;
 };
 

@@ -169,6 +169,8 @@ void UiRenderer::Draw(int sw, int sh, const std::vector<WorldText>& worldTexts) 
     for (const UiDrawItem& item : ui->drawList()) {
         Graphic* g = item.graphic.get();
         if (!g || !g->isActiveAndEnabled() || item.alpha <= 0.001f) continue;
+        // World-space canvases are drawn by the 3D pass, with depth.
+        if (const Canvas* c = item.canvas.get(); c && c->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
         std::array<ImVec2, 4> q;
         if (!ScreenQuad(g->rectTransform(), item.canvas.get(), sh, q)) continue;
         Rect clip;
@@ -176,9 +178,9 @@ void UiRenderer::Draw(int sw, int sh, const std::vector<WorldText>& worldTexts) 
         if (clipped)
             dl->PushClipRect(ImVec2(clip.xMin(), static_cast<float>(sh) - clip.yMax()),
                              ImVec2(clip.xMax(), static_cast<float>(sh) - clip.yMin()), true);
-        if (auto* text = dynamic_cast<Text*>(g)) {
+        if (auto* text = ComponentCast<Text>(g)) {
             DrawText(dl, *text, q, item.alpha);
-        } else if (auto* img = dynamic_cast<Image*>(g)) {
+        } else if (auto* img = ComponentCast<Image>(g)) {
             DrawImage(dl, *img, q, ToImColor(tints_.DrawColor(img->sprite(), img->color()), item.alpha));
             if (!img->sprite().empty()) DrawCaption(dl, tints_.CaptionOf(img->sprite()), q, item.alpha);
         } else {

@@ -4,6 +4,8 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <cstdint>
+
 #include "engine/math/Vector3.h"
 #include "engine/navigation/OffMeshLinkData.h"
 
@@ -32,10 +34,16 @@ struct NavAgentState {
     Vector3 destination;  // projected onto the mesh
     Vector3 lastWritten;  // transform position the agent last wrote or adopted
 
-    // Bumped whenever the position or the corridor changes; remainingDistance is cached against it.
+    // Bumped when the agent is placed, given a path or leaves one (not when it only walks);
+    // remainingDistance keeps what it measured against it and the corridor it measured on: from
+    // the first corner ahead on, the path stays what it was until the corridor changes.
     unsigned version = 1;
     unsigned remainingVersion = 0;
-    float remaining = 0.0f;
+    std::uint64_t remainingCorridor = 0;
+    bool remainingFound = false;  // the straight path could be found
+    bool remainingHasCorner = false;
+    Vector3 remainingCorner;      // the first corner after the corridor's start
+    float remainingTail = 0.0f;   // from that corner to the target
 
     float cornerVerts[kMaxCorners * 3] = {};
     unsigned char cornerFlags[kMaxCorners] = {};

@@ -157,7 +157,6 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
     for (int i = 0; i < n; ++i) {
         NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
         NavAgentState& s = *a.state_;
-        ++s.version;
         if (s.onLink) {
             TraverseLink(a, dt);
             continue;

@@ -4,7 +4,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -17,6 +19,17 @@ namespace engine {
 
 namespace {
 constexpr int kMaxStraightPath = 64;
+
+// Tells one corridor from another: its polygons and its target.
+std::uint64_t CorridorKey(const dtPathCorridor& c) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    const dtPolyRef* path = c.getPath();
+    for (int i = 0; i < c.getPathCount(); ++i) mix(path[i]);
+    mix(static_cast<std::uint64_t>(c.getPathCount()));
+    for (int i = 0; i < 3; ++i) mix(std::bit_cast<std::uint32_t>(c.getTarget()[i]));
+    return h;
+}
 }
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
@@ -148,19 +161,25 @@ bool NavMeshAgent::hasPath() const { return live() && state_->hasPath; }
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return 0.0f;
     NavAgentState& s = *state_;
-    if (s.remainingVersion == s.version) return s.remaining;
-    s.remainingVersion = s.version;
-    s.remaining = Mathf::Infinity;
-    const NavigationWorld* w = World();
+    const std::uint64_t corridor = CorridorKey(s.corridor);
+    if (s.remainingVersion != s.version || s.remainingCorridor != corridor) {
+        s.remainingVersion = s.version;
+        s.remainingCorridor = corridor;
+        float straight[kMaxStraightPath * 3];
+        int n = 0;
+        const dtStatus st = World()->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
+                                                               s.corridor.getPath(), s.corridor.getPathCount(), straight,
+                                                               nullptr, nullptr, &n, kMaxStraightPath);
+        s.remainingFound = !dtStatusFailed(st) && !dtStatusDetail(st, DT_BUFFER_TOO_SMALL);
+        s.remainingHasCorner = n >= 2;
+        s.remainingCorner = n >= 2 ? FromDt(&straight[3]) : Vector3::zero();
+        s.remainingTail = 0.0f;
+        for (int i = 2; i < n; ++i)
+            s.remainingTail += Vector3::Distance(FromDt(&straight[(i - 1) * 3]), FromDt(&straight[i * 3]));
+    }
+    if (!s.remainingFound) return Mathf::Infinity;
     float total = s.onLink ? Vector3::Distance(s.pos, s.link.endPos) : 0.0f;
-    float straight[kMaxStraightPath * 3];
-    int n = 0;
-    const dtStatus st = w->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(), s.corridor.getPath(),
-                                                     s.corridor.getPathCount(), straight, nullptr, nullptr, &n,
-                                                     kMaxStraightPath);
-    if (dtStatusFailed(st) || dtStatusDetail(st, DT_BUFFER_TOO_SMALL)) return Mathf::Infinity;
-    for (int i = 1; i < n; ++i) total += Vector3::Distance(FromDt(&straight[(i - 1) * 3]), FromDt(&straight[i * 3]));
-    s.remaining = total;
+    if (s.remainingHasCorner) total += Vector3::Distance(FromDt(s.corridor.getPos()), s.remainingCorner) + s.remainingTail;
     return total;
 }
 

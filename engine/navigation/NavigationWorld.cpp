@@ -278,6 +278,9 @@ struct NavigationWorld::ObstacleEntry {
     Vector3 center;
     Vector3 halfExtents;
     float yaw = 0;
+    // What the carve was made from; unchanged, the carve stands without recomputing the placement.
+    Vector3 localSize;
+    Vector3 localCenter;
 };
 
 NavigationWorld::NavigationWorld(Application& app) : app_(app), crowd_(std::make_unique<NavCrowd>()) {
@@ -683,6 +686,14 @@ void NavigationWorld::UpdateObstacles() {
     for (auto& e : obstacles_) {
         NavMeshObstacle* o = e.obstacle.get();
         Transform* t = o->transform();
+        // A carved obstacle that did not move (nor its parents) stands as it is: walls do not move,
+        // and recomputing hundreds of placements each frame costs more than the carving.
+        if (e.ref && o->carving() && !t->hasChanged() && e.shape == o->shape() && e.localSize == o->size() &&
+            e.localCenter == o->center())
+            continue;
+        t->SetHasChanged(false);
+        e.localSize = o->size();
+        e.localCenter = o->center();
         const Vector3 scale = t->lossyScale();
         const Vector3 size = Vector3::Scale(o->size(), scale);
         const Vector3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f);

@@ -13,13 +13,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMemory.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld(Application& app) : app_(app), impl_(std::make_unique<detail::WorldImpl>()) {
+PhysicsWorld::PhysicsWorld(Application& app) : app_(app) {
+    detail::UseBulletBlockLists();  // before the first Bullet object
+    impl_ = std::make_unique<detail::WorldImpl>();
     physicsHook_ = app_.AddHook(Phase::Physics, [this] { Simulate(Time::fixedDeltaTime()); });
     contactsHook_ = app_.AddHook(Phase::PostPhysics, [this] { DispatchContacts(); });
 }
@@ -59,6 +62,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::Simulate(float dt) { impl_->Simulate(dt); }
 void PhysicsWorld::DispatchContacts() { impl_->Dispatch(); }
+int PhysicsWorld::collidersSynced() const { return impl_->collidersSynced; }
 
 namespace detail {
 
@@ -92,8 +96,6 @@ ObjectId RootOf(const Transform* t) {
     return t->id();
 }
 
-bool SameBytes(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBytes(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A fixed step is short; a resting contact keeps a few millimetres of slop.
 constexpr btScalar kTouching = btScalar(0.01);
@@ -101,21 +103,6 @@ constexpr btScalar kTouching = btScalar(0.01);
 }  // namespace
 
 // ---------------------------------------------------------------- pose chains
-
-void PoseChain::Capture(const Transform* t) {
-    links.clear();
-    for (; t; t = t->parent()) links.push_back({t->id(), t->localPosition(), t->localRotation(), t->localScale()});
-}
-
-bool PoseChain::Same(const Transform* t) const {
-    for (const Link& l : links) {
-        if (!t || t->id() != l.id || !SameBytes(t->localPosition(), l.position) ||
-            !SameBytes(t->localRotation(), l.rotation) || !SameBytes(t->localScale(), l.scale))
-            return false;
-        t = t->parent();
-    }
-    return t == nullptr;
-}
 
 // ---------------------------------------------------------------- pair filter
 
@@ -545,6 +532,7 @@ void WorldImpl::Simulate(float dt) {
 
 // Transforms moved by code since the last step go into the simulation.
 void WorldImpl::SyncIn(float dt) {
+    collidersSynced = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderProxy& p = *colliders[i];
         const Transform* t = p.transform;
@@ -553,6 +541,7 @@ void WorldImpl::SyncIn(float dt) {
             continue;
         }
         if (p.chain.Same(t)) continue;  // nothing on the way to the root moved
+        if (!p.body) ++collidersSynced;  // a body's colliders are counted with it below
         if (!p.controller && (ParentOf(t) != p.lastParent || RootOf(t) != p.lastRoot)) {
             Reattach(p);
             continue;
@@ -598,6 +587,7 @@ void WorldImpl::SyncIn(float dt) {
         for (ColliderProxy* p : b.colliders) {
             const Transform* ct = p->transform;
             if (p->chain.Same(ct)) continue;
+            ++collidersSynced;
             p->chain.Capture(ct);
             Matrix4x4 mc = ct->localToWorldMatrix();
             if (SameMatrix(mc, p->lastMatrix)) continue;

@@ -37,6 +37,9 @@ public:
     void Simulate(float dt);
     // Trigger and collision callbacks of the last step.
     void DispatchContacts();
+    // Colliders whose transform (or a parent's) had moved, taken in at the last step; still ones
+    // cost nothing.
+    int collidersSynced() const;
 
     detail::WorldImpl& impl() { return *impl_; }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -337,6 +338,8 @@ void AdMediationSdk::ShowAd(AdFormat format, const std::string& unit, const std:
     }
     if (outcome == ShowOutcome::DisplayFailed) return failDisplay({-4205, "Scripted display failure"});
 
+    // As on a phone, the game stands still under a full-screen advertisement.
+    if (Application* app = Application::Current()) app->SetHeld(true);
     s.showing = {true, format, unit, placement, s.settings.showSeconds};
     s.showEnd = Time::unscaledTimeAsDouble() + s.settings.showSeconds;
     Later(0, [format, unit, info] {
@@ -347,6 +350,7 @@ void AdMediationSdk::ShowAd(AdFormat format, const std::string& unit, const std:
     Later(s.settings.showSeconds, [format, unit, info, reward] {
         if (reward) Deliver(format, [&](AdCallbacks& c) { if (c.onRewardReceived) c.onRewardReceived(unit, info); });
         S().showing = {};
+        if (Application* app = Application::Current()) app->SetHeld(false);
         Deliver(format, [&](AdCallbacks& c) { if (c.onHidden) c.onHidden(unit, info); });
     });
 }
@@ -422,6 +426,7 @@ std::vector<AdViewState> AdMediationSdk::adViews() {
 int AdMediationSdk::loadRequests(AdFormat format) { return S().loads[Index(format)]; }
 
 void AdMediationSdk::Reset() {
+    if (Application* app = Application::Current(); app && S().showing.showing) app->SetHeld(false);
     const int gen = S().generation + 1;
     S() = State{};
     S().generation = gen;

@@ -30,6 +30,8 @@ public:
     static void DeleteAll() { Store().DeleteAll(); }
     // Writes what changed since the last save; false when it could not (already logged).
     static bool Save() { return Store().Flush(); }
+    // Saves so that it survives a power loss too (at pause and quit).
+    static bool SaveDurably() { return Store().FlushDurably(); }
 
     // Replaces the current store (the old one is destroyed without a flush: save first if it
     // matters). Null puts back a fresh in-memory store.

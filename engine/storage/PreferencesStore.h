@@ -55,6 +55,9 @@ public:
     // not be written; they stay pending.
     bool Flush();
     bool Save() { return Flush(); }
+    // Flushes, then makes what is stored survive a power loss too (a plain flush survives a
+    // killed process). Slower: for pause and quit.
+    bool FlushDurably() { return Flush() && SyncToDisk(); }
 
     // Null when the key is absent.
     const PreferenceValue* Find(std::string_view key) const;
@@ -64,6 +67,7 @@ public:
 protected:
     // `clearAll`: every stored key must go before `changes` are applied (DeleteAll was called).
     virtual bool WriteChanges(bool clearAll, std::span<const PreferenceChange> changes) = 0;
+    virtual bool SyncToDisk() { return true; }
 
     // For backends filling the store from disk: sets a value without marking it dirty.
     void Load(std::string_view key, PreferenceValue value);

@@ -208,10 +208,15 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::TryOpen(std::string& 
     rc = sqlite3_step(mode);
     std::string journal = rc == SQLITE_ROW ? std::string(ColumnText(mode, 0)) : std::string();
     sqlite3_finalize(mode);
-    if (journal != "wal")
+    wal_ = journal == "wal";
+    if (!wal_)
         EngineLog::Warningf("preferences: {} is not in WAL mode ({}); saving goes on with a rollback journal",
                             path_.string(), journal.empty() ? ErrorOf(db_, rc) : journal);
-    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // With the write-ahead log a commit need not wait for the disk: a killed process loses none,
+    // a power loss at worst the last commits, and never corrupts. SyncToDisk makes them durable.
+    // A rollback journal needs the full sync to be safe at all.
+    if ((rc = sqlite3_exec(db_, wal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr,
+                           nullptr)) != SQLITE_OK) {
         reason = ErrorOf(db_, rc);
         return OpenResult::Failed;
     }
@@ -394,6 +399,16 @@ bool SqlitePreferencesStore::WriteChanges(bool clearAll, std::span<const Prefere
     EngineLog::Errorf("preferences: saving to {} failed: {}; the changes stay pending", path_.string(), lastError_);
     // Some errors roll the transaction back by themselves.
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    return false;
+}
+
+// Copies the log into the file and syncs both (and empties the log).
+bool SqlitePreferencesStore::SyncToDisk() {
+    if (!db_) return false;
+    if (!wal_) return true;  // every commit was already synced
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    EngineLog::Errorf("preferences: syncing {} to disk failed: {}", path_.string(), ErrorOf(db_, rc));
     return false;
 }
 

@@ -43,6 +43,7 @@ public:
 
 protected:
     bool WriteChanges(bool clearAll, std::span<const PreferenceChange> changes) override;
+    bool SyncToDisk() override;
 
 private:
     enum class OpenResult { Ok, Corrupt, Failed };
@@ -62,6 +63,7 @@ private:
     std::filesystem::path movedAside_;
     std::string lastError_;
     sqlite3* db_ = nullptr;
+    bool wal_ = false;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;

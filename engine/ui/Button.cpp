@@ -34,7 +34,7 @@ std::optional<Vector2> Button::TapPoint() {
     for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
         GameObject* go = t->gameObject();
         for (const auto& c : go->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(c.get())) {
+            if (c->isActiveAndEnabled() && ComponentCast<IPointerClickHandler>(c.get())) {
                 if (go != gameObject()) return std::nullopt;
                 return screen;
             }

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutChange.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -33,15 +34,23 @@ void Canvas::OnEnable() {
         app->GetSubsystem<EventSystem>();
     }
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    layoutDirty_ = true;
+    MarkDrawChanged();
     UpdateRootRect();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+    MarkDrawChanged();
+}
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
 
 void Canvas::ForceUpdateCanvases() {
-    if (auto* ui = UiSystem::Current()) ui->UpdateCanvases();
+    if (auto* ui = UiSystem::Current()) {
+        ui->InvalidateAll();
+        ui->UpdateCanvases();
+    }
 }
 
 bool Canvas::isRootCanvas() const {

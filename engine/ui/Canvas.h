@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -33,9 +34,13 @@ public:
 
     // Higher draws later (on top). Nested canvases use it only with overrideSorting.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { SetDrawValue(sortingOrder_, order); }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) { SetDrawValue(overrideSorting_, on); }
+
+    // A world-space root canvas that the renderer turns to face the camera (a bar over a head).
+    bool facesCamera() const { return facesCamera_; }
+    void SetFacesCamera(bool on) { facesCamera_ = on; }
 
     // The root canvas's scale (from its CanvasScaler, else the value set here).
     float scaleFactor() const;
@@ -56,12 +61,15 @@ public:
     static void ForceUpdateCanvases();
 
 private:
+    friend class UiSystem;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    bool facesCamera_ = false;
+    bool layoutDirty_ = true;  // something in its tree changed since it was last laid out
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void ForGroups(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject()->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->IsDestroyed()) {
+            if (auto* g = ComponentCast<const CanvasGroup>(c.get()); g && g->enabled() && !g->IsDestroyed()) {
                 f(*g);
                 stop |= g->ignoreParentGroups();
             }

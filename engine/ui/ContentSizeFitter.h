@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -9,9 +10,9 @@ class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit() const { return horizontalFit_; }
-    void SetHorizontalFit(FitMode v) { horizontalFit_ = v; }
+    void SetHorizontalFit(FitMode v) { SetLayoutValue(this, horizontalFit_, v); }
     FitMode verticalFit() const { return verticalFit_; }
-    void SetVerticalFit(FitMode v) { verticalFit_ = v; }
+    void SetVerticalFit(FitMode v) { SetLayoutValue(this, verticalFit_, v); }
 
 private:
     FitMode horizontalFit_ = FitMode::Unconstrained;

@@ -20,7 +20,7 @@ GameObject* HandlerObject(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         GameObject* g = t->gameObject();
         for (const auto& c : g->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return g;
+            if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return g;
     }
     return nullptr;
 }
@@ -31,9 +31,9 @@ void Execute(GameObject* go, F&& f) {
     if (!go) return;
     std::vector<Ref<Component>> found;
     for (const auto& c : go->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) found.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && ComponentCast<H>(c.get())) found.emplace_back(c.get());
     for (const Ref<Component>& r : found)
-        if (Component* c = r.get(); c && c->isActiveAndEnabled()) f(*dynamic_cast<H*>(c));
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) f(*ComponentCast<H>(c));
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -12,17 +13,17 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(const Vector2& v) { cellSize_ = v; }
+    void SetCellSize(const Vector2& v) { SetLayoutValue(this, cellSize_, v); }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(const Vector2& v) { spacing_ = v; }
+    void SetSpacing(const Vector2& v) { SetLayoutValue(this, spacing_, v); }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner v) { startCorner_ = v; }
+    void SetStartCorner(Corner v) { SetLayoutValue(this, startCorner_, v); }
     StartAxis startAxis() const { return startAxis_; }
-    void SetStartAxis(StartAxis v) { startAxis_ = v; }
+    void SetStartAxis(StartAxis v) { SetLayoutValue(this, startAxis_, v); }
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint v) { constraint_ = v; }
+    void SetConstraint(Constraint v) { SetLayoutValue(this, constraint_, v); }
     int constraintCount() const { return constraintCount_; }  // values below 1 count as 1
-    void SetConstraintCount(int v) { constraintCount_ = v; }
+    void SetConstraintCount(int v) { SetLayoutValue(this, constraintCount_, v); }
 
     LayoutSizes CalculateLayout(int axis) const override;
     void SetLayout(int axis) override;

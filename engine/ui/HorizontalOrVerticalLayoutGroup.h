@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -9,15 +10,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float v) { spacing_ = v; }
+    void SetSpacing(float v) { SetLayoutValue(this, spacing_, v); }
     bool childForceExpandWidth() const { return childForceExpandWidth_; }
-    void SetChildForceExpandWidth(bool v) { childForceExpandWidth_ = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutValue(this, childForceExpandWidth_, v); }
     bool childForceExpandHeight() const { return childForceExpandHeight_; }
-    void SetChildForceExpandHeight(bool v) { childForceExpandHeight_ = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutValue(this, childForceExpandHeight_, v); }
     bool childControlWidth() const { return childControlWidth_; }
-    void SetChildControlWidth(bool v) { childControlWidth_ = v; }
+    void SetChildControlWidth(bool v) { SetLayoutValue(this, childControlWidth_, v); }
     bool childControlHeight() const { return childControlHeight_; }
-    void SetChildControlHeight(bool v) { childControlHeight_ = v; }
+    void SetChildControlHeight(bool v) { SetLayoutValue(this, childControlHeight_, v); }
 
     LayoutSizes CalculateLayout(int axis) const override;
     void SetLayout(int axis) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -7,19 +8,19 @@ namespace engine {
 class LayoutElement : public Component {
 public:
     bool ignoreLayout() const { return ignoreLayout_; }  // a parent layout group leaves the object alone
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) { SetLayoutValue(this, ignoreLayout_, v); }
     float minWidth() const { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinWidth(float v) { SetLayoutValue(this, minWidth_, v); }
     float minHeight() const { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetMinHeight(float v) { SetLayoutValue(this, minHeight_, v); }
     float preferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) { SetLayoutValue(this, preferredWidth_, v); }
     float preferredHeight() const { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) { SetLayoutValue(this, preferredHeight_, v); }
     float flexibleWidth() const { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleWidth(float v) { SetLayoutValue(this, flexibleWidth_, v); }
     float flexibleHeight() const { return flexibleHeight_; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetFlexibleHeight(float v) { SetLayoutValue(this, flexibleHeight_, v); }
 
 private:
     bool ignoreLayout_ = false;

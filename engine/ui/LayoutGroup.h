@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/RectOffset.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -21,9 +22,9 @@ struct LayoutSizes {
 class LayoutGroup : public Component {
 public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(const RectOffset& v) { padding_ = v; }
+    void SetPadding(const RectOffset& v) { SetLayoutValue(this, padding_, v); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor v) { childAlignment_ = v; }
+    void SetChildAlignment(TextAnchor v) { SetLayoutValue(this, childAlignment_, v); }
 
     // Axis 0 horizontal, 1 vertical; the vertical pass runs after every horizontal one.
     virtual LayoutSizes CalculateLayout(int axis) const = 0;

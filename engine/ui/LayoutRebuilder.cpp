@@ -46,7 +46,7 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform* rt, int axis) {
         s = g->CalculateLayout(axis);
     } else {
         for (const auto& c : go->components())
-            if (const auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->isActiveAndEnabled())
+            if (const auto* gr = ComponentCast<const Graphic>(c.get()); gr && gr->isActiveAndEnabled())
                 s.preferred = std::max(s.preferred, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
     }
     if (const auto* le = go->GetComponent<LayoutElement>(); le && le->isActiveAndEnabled()) {

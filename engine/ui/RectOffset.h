@@ -10,6 +10,7 @@ struct RectOffset {
 
     constexpr int horizontal() const { return left + right; }
     constexpr int vertical() const { return top + bottom; }
+    constexpr bool operator==(const RectOffset&) const = default;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -60,33 +61,41 @@ void RectTransform::SyncSubtree() {
         if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->SyncSubtree();
 }
 
-void RectTransform::AfterShapeChange() { SyncSubtree(); }
+void RectTransform::AfterShapeChange(bool changed) {
+    SyncSubtree();
+    if (changed) MarkLayoutChanged(this);
+}
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
     Sync();
+    const bool changed = anchorMin_ != v;
     anchorMin_ = v;
-    AfterShapeChange();
+    AfterShapeChange(changed);
 }
 void RectTransform::SetAnchorMax(const Vector2& v) {
     Sync();
+    const bool changed = anchorMax_ != v;
     anchorMax_ = v;
-    AfterShapeChange();
+    AfterShapeChange(changed);
 }
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     Sync();
+    const bool changed = anchorMin_ != min || anchorMax_ != max;
     anchorMin_ = min;
     anchorMax_ = max;
-    AfterShapeChange();
+    AfterShapeChange(changed);
 }
 void RectTransform::SetPivot(const Vector2& v) {
     Sync();
+    const bool changed = pivot_ != v;
     pivot_ = v;
-    AfterShapeChange();
+    AfterShapeChange(changed);
 }
 void RectTransform::SetSizeDelta(const Vector2& s) {
     Sync();
+    const bool changed = sizeDelta_ != s;
     sizeDelta_ = s;
-    AfterShapeChange();
+    AfterShapeChange(changed);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

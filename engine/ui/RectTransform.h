@@ -61,7 +61,7 @@ public:
 private:
     Vector2 AnchorReference() const;
     void Sync();
-    void AfterShapeChange();
+    void AfterShapeChange(bool changed);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/UiSystem.h"
+
 namespace engine {
 
 namespace {
@@ -16,7 +18,10 @@ std::size_t CodePoints(const std::string& s) {
 }
 }  // namespace
 
-void Text::SetMeasurer(Measurer m) { TheMeasurer() = std::move(m); }
+void Text::SetMeasurer(Measurer m) {
+    TheMeasurer() = std::move(m);
+    if (auto* ui = UiSystem::Find()) ui->InvalidateAll();  // every text may measure differently now
+}
 
 const std::vector<TextRun>& Text::GetRuns() const {
     RunsCache& c = runs_;

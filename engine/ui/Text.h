@@ -7,6 +7,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/LayoutChange.h"
 
 namespace engine {
 
@@ -16,19 +17,23 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) {
+        if (t == text_) return;
+        text_ = std::move(t);
+        MarkLayoutChanged(this);
+    }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s < 0 ? 0 : s; }
+    void SetFontSize(int s) { SetLayoutValue(this, fontSize_, s < 0 ? 0 : s); }
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+    void SetFontStyle(FontStyle s) { SetLayoutValue(this, fontStyle_, s); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s) { SetLayoutValue(this, lineSpacing_, s); }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool on) { richText_ = on; }
+    void SetSupportRichText(bool on) { SetLayoutValue(this, richText_, on); }
     const std::string& font() const { return font_; }  // a name the desktop renderer resolves
-    void SetFont(const std::string& v) { font_ = v; }
+    void SetFont(const std::string& v) { SetLayoutValue(this, font_, v); }
 
     // What the renderer draws, with this text's colour, size and style as the base. Kept until
     // one of those changes, so drawing an unchanged text each frame parses nothing.

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutChange.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,17 +28,44 @@ struct UiSystem::WalkState {
     int mask = -1;
 };
 
+namespace {
+Application* g_foundApp = nullptr;
+UiSystem* g_found = nullptr;
+}  // namespace
+
 UiSystem::UiSystem(Application& app) : app_(app) {
     // The canvases read the screen from it; made now, not from inside a hook.
     app_.GetSubsystem<RenderWorld>();
     hook_ = app_.AddHook(Phase::Render, [this] { UpdateCanvases(); }, -1000);
+    app_.SetHierarchyObserver(this);
 }
 
-UiSystem::~UiSystem() { app_.RemoveHook(hook_); }
+UiSystem::~UiSystem() {
+    app_.RemoveHook(hook_);
+    app_.SetHierarchyObserver(nullptr);
+    if (g_found == this) g_foundApp = nullptr, g_found = nullptr;
+}
 
 UiSystem* UiSystem::Current() {
     Application* app = Application::Current();
     return app ? &app->GetSubsystem<UiSystem>() : nullptr;
+}
+
+UiSystem* UiSystem::Find() {
+    Application* app = Application::Current();
+    if (!app) return nullptr;
+    if (app == g_foundApp) return g_found;
+    UiSystem* ui = app->FindSubsystem<UiSystem>();
+    if (ui) g_foundApp = app, g_found = ui;
+    return ui;
+}
+
+void MarkLayoutChanged(const Component* c) {
+    if (UiSystem* ui = UiSystem::Find()) ui->LayoutChanged(c);
+}
+
+void MarkDrawChanged() {
+    if (UiSystem* ui = UiSystem::Find()) ui->DrawChanged();
 }
 
 namespace {
@@ -48,21 +76,66 @@ bool HasEnabled(const GameObject* go, auto* tag) {
 }
 }  // namespace
 
+// Every canvas above is marked: which of them is the root depends on what is active.
+void UiSystem::Invalidate(const GameObject* go) {
+    if (!go) return;
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
+            c->layoutDirty_ = true;
+            drawDirty_ = true;
+        }
+}
+
+void UiSystem::LayoutChanged(const Component* c) {
+    if (layingOut_) {
+        changedWhileLaying_ = true;  // the canvas being laid out: one more pass settles it
+        return;
+    }
+    if (c) Invalidate(c->gameObject());
+}
+
+void UiSystem::InvalidateAll() {
+    for (Canvas* c : Canvas::allCanvases()) c->layoutDirty_ = true;
+    drawDirty_ = true;
+}
+
+int UiSystem::canvasesLaidOut() const { return laidOut_; }
+
 void UiSystem::UpdateCanvases() {
-    items_.clear();
-    masks_.clear();
-    batchOrders_.clear();
+    if (laidOutFrame_ != app_.frameCount()) {
+        laidOutFrame_ = app_.frameCount();
+        laidOut_ = 0;
+    }
     // Copy: layout code may enable or disable canvases.
     auto canvases = canvasCopy_.Take();
     canvases->assign(Canvas::allCanvases().begin(), Canvas::allCanvases().end());
     for (Canvas* c : *canvases) {
         if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
-        c->UpdateRootRect();
+        c->UpdateRootRect();  // a new screen size marks it
+        if (!c->layoutDirty_) continue;
         if (auto* rt = c->GetComponent<RectTransform>()) {
-            rt->SyncSubtree();
-            LayoutRebuilder::Rebuild(rt);
+            // A layout that moves what another part of it reads settles in a few passes.
+            layingOut_ = true;
+            for (int pass = 0; pass < 3; ++pass) {
+                changedWhileLaying_ = false;
+                rt->SyncSubtree();
+                LayoutRebuilder::Rebuild(rt);
+                if (!changedWhileLaying_) break;
+            }
+            layingOut_ = false;
         }
+        c->layoutDirty_ = false;
+        drawDirty_ = true;
+        ++laidOut_;
     }
+    if (drawDirty_) BuildDrawList();
+}
+
+void UiSystem::BuildDrawList() {
+    drawDirty_ = false;
+    items_.clear();
+    masks_.clear();
+    batchOrders_.clear();
     for (Canvas* c : Canvas::allCanvases()) {
         if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
         WalkState s;
@@ -112,7 +185,7 @@ void UiSystem::Walk(GameObject* go, WalkState s) {
         s.raycaster = HasEnabled(go, static_cast<GraphicRaycaster*>(nullptr));
     }
     for (const auto& comp : go->components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(comp.get());
+        auto* g = ComponentCast<CanvasGroup>(comp.get());
         if (!g || !g->enabled() || g->IsDestroyed()) continue;
         if (g->ignoreParentGroups()) {
             s.alpha = g->alpha();
@@ -125,7 +198,7 @@ void UiSystem::Walk(GameObject* go, WalkState s) {
         }
     }
     for (const auto& comp : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
+        auto* g = ComponentCast<Graphic>(comp.get());
         if (!g || !g->enabled() || g->IsDestroyed() || !g->rectTransform()) continue;
         UiDrawItem item;
         item.graphic = g;

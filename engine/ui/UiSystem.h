@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -35,8 +36,11 @@ struct UiMask {
 // Keeps every canvas fitted to the screen and laid out, and lists what to draw. Runs in
 // Phase::Render at order -1000: after LateUpdate, before anything is drawn and before the
 // end-of-frame routines, so code that waits for the end of the frame measures laid-out UI.
-// The event system updates it again before it hit-tests at the start of a frame.
-class UiSystem final : public Subsystem {
+// Only a canvas in which something changed (a rectangle, a text, a layout setting, an object
+// activated, added, moved or destroyed, the screen size) is laid out again, and the draw list
+// is built again only when something in a canvas changed. Hit tests bring it up to date first,
+// so a control built and tapped in the same frame is found.
+class UiSystem final : public Subsystem, public HierarchyObserver {
 public:
     explicit UiSystem(Application& app);
     ~UiSystem() override;
@@ -44,8 +48,10 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     static UiSystem* Current();
+    // The current application's UI system, if it has made one (never makes it).
+    static UiSystem* Find();
 
-    // Fits root canvases, runs the layout and rebuilds the draw list.
+    // Fits root canvases, lays out those that changed and rebuilds the draw list if needed.
     void UpdateCanvases();
     // The draw list of the last update: back to front.
     const std::vector<UiDrawItem>& drawList() const { return items_; }
@@ -56,6 +62,18 @@ public:
     // The graphics under a screen point that pointers can hit, topmost first (from the last update).
     void RaycastAll(const Vector2& screenPoint, std::vector<GameObject*>& hits) const;
     GameObject* RaycastTop(const Vector2& screenPoint) const;
+
+    // The canvases above go are laid out again at the next update.
+    void Invalidate(const GameObject* go);
+    // Something a layout reads changed on c's object.
+    void LayoutChanged(const Component* c);
+    void DrawChanged() { drawDirty_ = true; }
+    // Every canvas is laid out again.
+    void InvalidateAll();
+    // Root canvases laid out in the current (or, between frames, the last) frame.
+    int canvasesLaidOut() const;
+
+    void OnHierarchyChanged(GameObject* go) override { Invalidate(go); }
 
 private:
     struct WalkState;
@@ -72,6 +90,13 @@ private:
     std::vector<int> batchRank_, batchStart_;
     ScratchBuffer<Canvas*> canvasCopy_;
     void SortByBatch();
+    void BuildDrawList();
+
+    bool drawDirty_ = true;
+    bool layingOut_ = false;
+    bool changedWhileLaying_ = false;
+    int laidOut_ = 0;
+    std::int64_t laidOutFrame_ = -1;
 };
 
 }  // namespace engine

@@ -15,6 +15,20 @@ out=$("$game" --headless --seconds 3 --data-dir "$dir/save" 2>&1); code=$?
 echo "$out" | grep -q "tables/RawFuelData.json" || { echo "the message does not name the file: $out"; exit 1; }
 mv "$dir/RawFuelData.json" "$dir/content/data/tables/RawFuelData.json"
 
+# A broken map (one bad guard zone, or a bad placement) stops the start too, naming the place.
+map="$dir/content/data/map/ForestMap.json"
+cp "$map" "$dir/ForestMap.json"
+sed -i '0,/"patrolRadius": [0-9]*/s//"patrolRadius": 5/' "$map"
+out=$("$game" --headless --seconds 3 --data-dir "$dir/save" 2>&1); code=$?
+[ $code -eq 3 ] || { echo "a broken guard zone exited with status $code: $out"; exit 1; }
+echo "$out" | grep -q "map/ForestMap.json: guardZones\[0\].patrolRadius" || { echo "the message does not name the zone: $out"; exit 1; }
+cp "$dir/ForestMap.json" "$map"
+sed -i '0,/"campfire": *{[^}]*}/s//"campfire": {"x": 0}/' "$map"
+out=$("$game" --headless --seconds 3 --data-dir "$dir/save" 2>&1); code=$?
+[ $code -eq 3 ] || { echo "a broken placement exited with status $code: $out"; exit 1; }
+echo "$out" | grep -q "map/ForestMap.json: campfire" || { echo "the message does not name the placement: $out"; exit 1; }
+mv "$dir/ForestMap.json" "$map"
+
 rm -f "$dir/content/data/tables/RawNameAiCollectionData.json" "$dir/content/data/tables/RawAIPetData.json" \
       "$dir/content/data/tables/RawAIVehicleData.json" "$dir/content/data/tables/RawTradingNoelData.json"
 rm -rf "$dir/save"; mkdir -p "$dir/save"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two headless runs of 300 s. A fresh store holding only the stats record (a large hunger, so the
-# idle survivor does not starve) ends on day 3 with the fire at level 0 and no fuel, and reports
-# days 1 to 3. A store at level 3 with 400 fuel burns it down at one unit per 4 s.
+# idle survivor does not starve) ends on day 3 with fuel or a level the bots gave the fire, and
+# reports days 1 to 3. A store at level 3 with 400 fuel burns it down at one unit per 4 s, and
+# the bots feed it on top.
 set -u
 game="$1"; dir="$2"
 stats='{"atk":0.0,"hp":100000.0,"speed":8.0,"hunger":100000.0}'
@@ -28,8 +29,8 @@ for key in player_day campfire_level campfire_exp; do
   [ "$(type_of "$fresh" $key)" = "int" ] || { echo "$key is not saved as an int"; exit 1; }
 done
 [ "$(value "$fresh" player_day)" = "3" ] || { echo "player_day is $(value "$fresh" player_day), not 3"; exit 1; }
-[ "$(value "$fresh" campfire_level)" = "0" ] || { echo "campfire_level is not 0"; exit 1; }
-[ "$(value "$fresh" campfire_exp)" = "0" ] || { echo "campfire_exp is not 0"; exit 1; }
+level=$(value "$fresh" campfire_level); fuel=$(value "$fresh" campfire_exp)
+[ "$level" -gt 0 ] || [ "$fuel" -gt 0 ] || { echo "the bots fed nothing: campfire_level $level, campfire_exp $fuel"; exit 1; }
 log="$fresh/analytics.jsonl"
 [ -f "$log" ] || { echo "no analytics written"; exit 1; }
 for d in 1 2 3; do
@@ -40,5 +41,5 @@ burning="$dir/burning"
 seed_store "$burning" campfire_level int 3 campfire_exp int 400 allow_saving_campfire_level int 1
 run "$burning"
 exp=$(value "$burning" campfire_exp)
-[ "$exp" -ge 320 ] && [ "$exp" -le 330 ] || { echo "campfire_exp is $exp, not 320 to 330"; exit 1; }
+[ "$exp" -ge 320 ] || { echo "campfire_exp is $exp, below 320"; exit 1; }
 echo "ok"

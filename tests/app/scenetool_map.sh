@@ -35,7 +35,8 @@ grep -q '{"id": "Axe_2", "x": 4.0, "z": -3.0}' "$map" || { echo "the item is not
 "$tool" format --check "$map" || { echo "the edited map is not in the tool's layout"; exit 1; }
 
 export GAME_CONTENT_DIR="$dir/content"
-out=$("$game" --headless --log --seconds 8 --seed 3 --data-dir "$dir/save" 2>&1); code=$?
+# The opening advertisement holds the loading scene for its seconds.
+out=$("$game" --headless --log --seconds 14 --seed 3 --data-dir "$dir/save" 2>&1); code=$?
 [ $code -eq 0 ] || { echo "the game on the edited map failed ($code): $out"; exit 1; }
 echo "$out" | grep -q "ending in scene Game" || { echo "the game scene was not reached: $out"; exit 1; }
 if echo "$out" | grep -q "^error"; then echo "error lines on the edited map: $out"; exit 1; fi

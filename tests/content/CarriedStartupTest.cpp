@@ -3,51 +3,26 @@
 #include <map>
 #include <string>
 
-#include "content/scenes/ContentScenes.h"
-#include "engine/core/Scene.h"
 #include "engine/input/KeyBindings.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/Item/QuickBarManager.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
 using Tarnwick::GameController;
 
 // The real start-up of the game scene over edited or broken records of what the survivor carries.
-class CarriedStartupTest : public testsupport::EngineTest {
+class CarriedStartupTest : public testsupport::GameSceneFixture {
 protected:
-    CarriedStartupTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~CarriedStartupTest() override {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
     GameController* StartWith(const std::map<std::string, std::string>& records) {
         for (const auto& [key, value] : records) engine::PlayerPrefs::SetString(key, value);
-        app.LoadSceneNow(0);
-        for (double t = 0; t < 25 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.1)
-            RunFor(0.1, 0.05f);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
-        RunFor(0.5, 0.05f);
-        return GameController::Instance();
+        EXPECT_TRUE(StartGame(25, 0.5, 0.05f));
+        return hub;
     }
     std::vector<int> Bar() const {
         std::vector<int> ids;

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
@@ -22,7 +16,7 @@
 #include "game/player/Item/Weapon/Bullet.h"
 #include "game/player/Item/Weapon/Gun.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -36,31 +30,8 @@ struct Dummy : Enemy {
     void TakeDamage(float, engine::Transform*, bool) override { ++hits; }
 };
 
-class CombatEndToEndTest : public testsupport::EngineTest {
+class CombatEndToEndTest : public testsupport::GameSceneFixture {
 protected:
-    CombatEndToEndTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~CombatEndToEndTest() override {
-        engine::Time::SetTimeScale(1);
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
-    bool RunToGameScene(double limit = 25) {
-        for (double t = 0; t < limit; t += 0.1) {
-            RunFor(0.1, 0.05f);
-            if (engine::SceneManager::GetActiveScene()->buildIndex() == 1) return true;
-        }
-        return false;
-    }
     Tarnwick::PlayerTakeDamage* ActiveHitBox(Tarnwick::pThirdPersonController* player) {
         for (auto* box : player->GetComponentsInChildren<Tarnwick::PlayerTakeDamage>(false)) return box;
         return nullptr;
@@ -68,10 +39,7 @@ protected:
 };
 
 TEST_F(CombatEndToEndTest, SwingShootDieAndReplay) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(1.0, 1.0f / 60);
-    GameController* hub = GameController::Instance();
+    ASSERT_TRUE(StartGame());
     Tarnwick::pThirdPersonController* player = hub->_pThirdPersonController.get();
     ASSERT_NE(player, nullptr);
     Tarnwick::pThirdPersonAction* action = player->_pThirdPersonAction.get();

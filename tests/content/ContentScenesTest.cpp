@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/scenes/ContentScenes.h"
 #include "content/scenes/MapData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
-#include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/core/Item/Item.h"
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
@@ -20,7 +16,7 @@
 #include "packages/core/TickableManager/TickManager.h"
 #include "packages/remoteconfig/RemoteConfigManager.h"
 #include "packages/tracking/TrackingManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -31,33 +27,7 @@ using Tarnwick::GameController;
 using Tarnwick::GameManager;
 using Vantor::Ads::AdManager;
 
-class ContentScenesTest : public testsupport::EngineTest {
-protected:
-    ContentScenesTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~ContentScenesTest() override {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
-    static int ActiveScene() { return engine::SceneManager::GetActiveScene()->buildIndex(); }
-    // Steps until the game scene is active (or the limit).
-    bool RunToGameScene(double limit = 25) {
-        for (double t = 0; t < limit; t += 0.1) {
-            RunFor(0.1, 0.05f);
-            if (ActiveScene() == 1) return true;
-        }
-        return false;
-    }
-};
+class ContentScenesTest : public testsupport::GameSceneFixture {};
 
 template <class T>
 int Count() {
@@ -85,8 +55,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
     TrackingManager* tracking = TrackingManager::Instance();
     AppReviewManager* review = AppReviewManager::Instance();
     ASSERT_NE(review, nullptr);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(0.5, 0.05f);
+    ASSERT_TRUE(RunToGameScene(25, 0.5, 0.05f));
 
     // Survived, one each, set up once: what their Init made is still the same.
     EXPECT_EQ(GameManager::Instance(), gm);
@@ -110,11 +79,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
 }
 
 TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
-    RunFor(0.5, 0.05f);
-    GameController* hub = GameController::Instance();
-    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(StartGame(25, 0.5, 0.05f));
     ASSERT_NE(hub->Campfire(), nullptr);
     EXPECT_EQ(hub->Campfire()->nextLevelExpRequirement,
               GameManager::Instance()->data.rawCampFireData.rawCampFires[0].FuelRequired) << "set up by the map start";
@@ -132,10 +97,11 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
     auto map = content::MapData::Load(engine::Paths::ContentDir() / content::MapData::kPath, error);
     ASSERT_TRUE(map) << error;
     // The map's items, and the starter revolver with its rounds by the camp (outside the respawner);
-    // the weapon models in the player's hands are items too.
+    // the weapon models in the player's and the bots' hands are items too.
     std::vector<Item*> placed;
     for (Item* item : engine::FindObjectsOfType<Item>())
-        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true)) placed.push_back(item);
+        if (!item->GetComponentInParent<Tarnwick::pThirdPersonController>(true) && !item->GetComponentInParent<PlayerAI>(true))
+            placed.push_back(item);
     EXPECT_EQ(static_cast<int>(placed.size()), static_cast<int>(map->items.size()) + 2);
     int unlisted = 0;
     for (Item* item : placed) {
@@ -145,13 +111,12 @@ TEST_F(ContentScenesTest, TheGameSceneStartsARunOnTheForestMap) {
         }
         EXPECT_EQ(item->itemRespawner.get(), hub->_mapManager->itemRespawner.get());
     }
-    EXPECT_EQ(unlisted, 2);
+    EXPECT_EQ(unlisted, 3) << "the starter gun and its rounds, and the flashlight by the camp, do not come back";
     EXPECT_EQ(static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Tree").size()), static_cast<int>(map->TreeCount()));
 }
 
 TEST_F(ContentScenesTest, QuittingInTheGameSceneSavesTheProfile) {
-    app.LoadSceneNow(0);
-    ASSERT_TRUE(RunToGameScene());
+    ASSERT_TRUE(StartGame(25, 0));
     GameManager::Instance()->PlayerProfile()->Cup = 12;
     app.Quit();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Cup", -1), 12);
@@ -176,11 +141,16 @@ TEST(MapDataTest, BadPlacementsNameTheirEntry) {
         head + chunks + R"("zoneScale":0,"items":[]})",
         head + chunks + R"("items":[{"id":"None","x":1,"z":1}]})",
         R"({"campfire":{"x":0},"playerSpawn":{"x":0,"z":0},"craftBench":{"x":0,"z":0},)" + chunks + R"("items":[]})",
+        head + chunks + R"("items":[],"chests":[{"group":7,"type":"Common","x":1,"z":1,"minForce":1,"maxForce":2}]})",
+        head + chunks + R"("items":[],"chests":[{"group":0,"type":"Gold","x":1,"z":1,"minForce":1,"maxForce":2}]})",
+        head + chunks + R"("items":[],"chests":[{"group":0,"type":"Good","x":1,"z":1,"minForce":3,"maxForce":2}]})",
     };
     const Case cases[] = {
         {strings[0].c_str(), "chunks[0].trees[0].type"}, {strings[1].c_str(), "chunks[0].bushes[0].food"},
         {strings[2].c_str(), "chunks: one per campfire level"}, {strings[3].c_str(), "walls[0].level"},
         {strings[4].c_str(), "zoneScale"}, {strings[5].c_str(), "items[0].id"}, {strings[6].c_str(), "campfire"},
+        {strings[7].c_str(), "chests[0].group"}, {strings[8].c_str(), "chests[0].type"},
+        {strings[9].c_str(), "chests[0]: minForce above maxForce"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -35,7 +35,14 @@ TEST_F(CullingSceneTest, PropsFollowTheActiveCameraItsReachAndItsView) {
     ASSERT_TRUE(StartGame());
     OptFrustumCullingManager* culling = hub->frustumCullingManager.get();
     ASSERT_NE(culling, nullptr);
-    ASSERT_EQ(culling->_objects.size(), 612u);
+    ASSERT_EQ(culling->_objects.size(), 615u);  // trees, bushes, wall segments and the three buildings
+    for (const char* building : {"Cabin", "Shed", "Tower"}) {
+        engine::GameObject* go = engine::GameObject::Find(building);
+        ASSERT_NE(go, nullptr) << building;
+        auto* c = go->GetComponent<CullingObject>();
+        ASSERT_NE(c, nullptr) << building;
+        EXPECT_FALSE(c->renderers.empty()) << building;
+    }
     engine::Camera* main = engine::Camera::main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(culling->mainCamera.get(), main);

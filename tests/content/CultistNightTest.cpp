@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/creatures/Bot/AISpawnManager.h"
 #include "game/creatures/Enemy/CultistPackManager.h"
 #include "game/creatures/Enemy/Enemy.h"
 #include "game/creatures/Enemy/States/CampfireStates.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Elements/PlayerElements.h"
 #include "game/world/Campfire/CampfireScript.h"
@@ -26,8 +29,12 @@ protected:
         ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
         fire = hub->Campfire();
         ASSERT_TRUE(fire && hub->_cultistPackManager);
-        // Working bots would feed the fire the cultists take.
-        if (hub->_spawnManager) hub->_spawnManager->gameObject()->SetActive(false);
+        // Working bots would feed the fire the cultists take: no more come, and those out go.
+        if (AISpawnManager* spawner = hub->_spawnManager.get()) {
+            spawner->gameObject()->SetActive(false);
+            for (const auto& ai : spawner->activeAIs)
+                if (ai) ai->gameObject()->SetActive(false);
+        }
     }
     // One pack cultist of `id` sent to the fire from `at`, with the fire's burn held.
     Enemy* Send(EnemyID id, const Vector3& at) {
@@ -55,6 +62,9 @@ TEST_F(CultistNightTest, SpearsAndBoltsTakeTheirKindsFuel) {
     EXPECT_EQ(FirstBlow(20), 3);
     spear->gameObject()->SetActive(false);
 
+    // Its stop by the fire is drawn at random; this draw puts it on the bow's side of the fire,
+    // so that the bow shoots from outside the zone whatever the scene drew before.
+    engine::Random::InitState(1);
     Enemy* bow = Send(EnemyID::Crossbow_Cultist, Vector3(0, 0, -26));
     ASSERT_NE(bow, nullptr);
     EXPECT_EQ(FirstBlow(20), 2);

@@ -73,6 +73,10 @@ protected:
     // Loads the loading scene and runs until the game scene is active, then `settle` seconds more.
     bool StartGame(double limit = 25, double settle = 1.0, float settleDt = 1.0f / 60.0f) {
         app.LoadSceneNow(0);
+        return RunToGameScene(limit, settle, settleDt);
+    }
+    // The second half of StartGame, for a test that looks at the loading scene first.
+    bool RunToGameScene(double limit = 25, double settle = 1.0, float settleDt = 1.0f / 60.0f) {
         if (!RunUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, limit)) return false;
         if (settle > 0) RunFor(settle, settleDt);
         hub = Tarnwick::GameController::Instance();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -8,6 +9,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Configs/ObjectPool.h"
 #include "game/core/Item/Item.h"
+#include "engine/core/Paths.h"
+#include "game/core/Data/GameDataLoader.h"
+#include "game/creatures/Enemy/BowEnemyAction.h"
+#include "game/creatures/Enemy/EnemyTakeDamage.h"
+#include "game/creatures/Enemy/MelleEnemyAction.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -44,6 +50,27 @@ TEST_F(ItemTemplatesTest, ItemsRestOnTheGround) {
         const float bottom = go->transform()->position().y - bodySize.y / 2;
         EXPECT_NEAR(bottom, 0.0f, 0.03f);
     }
+}
+
+// The elite alien fights with the melee kinds: a hit box and its receiver, at a melee reach.
+TEST_F(ItemTemplatesTest, TheEliteAlienStrikesInMelee) {
+    GameData data;
+    std::string error;
+    ASSERT_TRUE(GameDataLoader::LoadAll(engine::Paths::ContentDir() / "data", data, error)) << error;
+    const RawEnemy* row = nullptr;
+    for (const RawEnemy& r : data.rawEnemyData.rawEnemys)
+        if (r.EnemyID == EnemyID::Elite_Alien) row = &r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_LE(row->AtkRange, 3.0f);
+
+    ObjectPool pool;
+    content::AuthorCreatureTemplates(pool);
+    engine::GameObject* elite = engine::Instantiate(pool.enemy.at(static_cast<std::size_t>(EnemyID::Elite_Alien)),
+                                                    {0, 0, 0}, engine::Quaternion::identity());
+    ASSERT_NE(elite, nullptr);
+    EXPECT_NE(elite->GetComponentInChildren<MelleEnemyAction>(true), nullptr);
+    EXPECT_EQ(elite->GetComponentInChildren<BowEnemyAction>(true), nullptr);
+    EXPECT_NE(elite->GetComponentInChildren<EnemyTakeDamage>(true), nullptr) << "the hit box";
 }
 
 }  // namespace

@@ -8,15 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/CutsceneController.h"
 #include "game/core/Controllers/GameController.h"
@@ -32,7 +26,7 @@
 #include "game/ui/Panels/PanelRegistry.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/core/EventManager/EventManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
@@ -75,31 +69,21 @@ struct DayLog {
     }
 };
 
-class LongRunTest : public testsupport::EngineTest, public ::testing::WithParamInterface<std::uint32_t> {
+class LongRunTest : public testsupport::GameSceneFixture, public ::testing::WithParamInterface<std::uint32_t> {
 protected:
     LongRunTest() {
-        auto store = std::make_unique<engine::MemoryPreferencesStore>();
-        store->SetString("st", R"({"atk":0,"hp":100000,"speed":8,"hunger":100000})");
-        engine::PlayerPrefs::SetStore(std::move(store));
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
+        engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
         // Nobody is there to close the tutorials.
         PanelRegistry::SetAutoClose(true);
+        // The game stands still while an advertisement shows: short ones keep the run short.
+        engine::AdMediationSdk::settings().showSeconds = 0.25;
         EventManager::Instance().AddListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().AddListener<UpdateDay>(&log, &DayLog::OnDay);
     }
     ~LongRunTest() override {
         EventManager::Instance().RemoveListener<WeatherChange>(&log, &DayLog::OnWeather);
         EventManager::Instance().RemoveListener<UpdateDay>(&log, &DayLog::OnDay);
-        app.Shutdown();
         PanelRegistry::SetAutoClose(false);
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
     }
     DayLog log;
 };
@@ -108,13 +92,9 @@ TEST_P(LongRunTest, SixtyOneDaysRunEveryWeatherAndEveryEvent) {
     engine::Random::InitState(GetParam());
     // One physics step per frame: nobody moves, and the run must stay short.
     engine::Time::SetFixedDeltaTime(0.25f);
-    app.LoadSceneNow(0);
-    for (double t = 0; t < 25 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.25) RunFor(0.25, 0.25f);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
+    ASSERT_TRUE(StartGame(25, 0));
     engine::Debug::SetLogEnabled(true);  // the game manager switched it off; errors must be seen
     logs.Clear();
-    GameController* hub = GameController::Instance();
-    ASSERT_NE(hub, nullptr);
     Hollowmere::TimeController* clock = hub->_timeController.get();
     Hollowmere::CutsceneController* cutscenes = hub->_cutsceneController.get();
     UIMainManager* ui = UIMainManager::Instance();

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/input/InputInjector.h"
 #include "game/core/Booster/BoosterManager.h"
 #include "game/ui/Booster/BoosterSlot.h"
@@ -135,7 +136,9 @@ TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
         Ostrel::UI::BaseUI* panel;
     };
     const Open panels[] = {{"tutorial", root->tutorialPanel.get()}, {"settings", root->settingPanel.get()},
-                           {"boosters", root->boosterPanel.get()}, {"food", root->addHungerPanel.get()}};
+                           {"boosters", root->boosterPanel.get()}, {"food", root->addHungerPanel.get()},
+                           {"inventory", root->inventoryPanel.get()}, {"bag", root->bagPanel.get()},
+                           {"congratulation", root->congratPanel.get()}};
     struct Size {
         int width, height;
     };
@@ -148,7 +151,7 @@ TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
             RunFor(0.4);
             std::vector<engine::Button*> buttons;
             for (engine::Button* b : open.panel->GetComponentsInChildren<engine::Button>())
-                if (b->gameObject()->activeInHierarchy()) buttons.push_back(b);
+                if (b->gameObject()->activeInHierarchy() && !b->GetComponentInParent<engine::ScrollRect>()) buttons.push_back(b);
             ASSERT_FALSE(buttons.empty());
             for (size_t i = 0; i < buttons.size(); ++i) {
                 const engine::Rect r = testsupport::ScreenRect(buttons[i]->GetComponent<engine::RectTransform>());

@@ -1,29 +1,25 @@
 // A player's first road, driven only through input: from a fresh save into the forest, chop the
-// nearest small tree, loot its logs and those near the camp, and feed the fire to its first level.
+// nearest small tree, loot its logs and those near the camp (more trees if the bots took some),
+// and feed the fire to its first level.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include "content/scenes/ContentScenes.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/SqlitePreferencesStore.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/Fuel.h"
@@ -34,7 +30,7 @@
 #include "game/world/Flashlight/PlayerLightController.h"
 #include "game/world/Map/MapWallScript.h"
 #include "game/world/Tree/TreeScript.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 using namespace engine;
 using Tarnwick::GameController;
@@ -45,27 +41,12 @@ namespace {
 constexpr float kDt = 1.0f / 30.0f;
 constexpr int kFinger = 5;
 
-class TypicalRoadTest : public testsupport::EngineTest {
+class TypicalRoadTest : public testsupport::GameSceneFixture {
 protected:
-    TypicalRoadTest() {
-        dataDir = Paths::DataDir() / ("road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        Paths::SetDataDir(dataDir);
-        PlayerPrefs::SetStore(std::make_unique<SqlitePreferencesStore>(dataDir));
-        AnalyticsSdk::Reset();
-        AnalyticsSdk::settings().writeFile = true;
-        RemoteConfigSdk::Reset();
-        AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~TypicalRoadTest() override {
-        app.Shutdown();
-        PlayerPrefs::SetStore(nullptr);
-        AnalyticsSdk::Reset();
-        RemoteConfigSdk::Reset();
-        AdMediationSdk::Reset();
-        std::filesystem::remove_all(dataDir);
+    TypicalRoadTest() : GameSceneFixture(Store::Sqlite, true) {
+        // No video fills: the survivor walks past the reward stands, whose videos would pause the
+        // road and unlock pets on it.
+        engine::AdMediationSdk::settings().fillRate = 0;
     }
 
     // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
@@ -144,16 +125,16 @@ protected:
             if (f->fuelID == FuelID::Log && f->gameObject()->activeInHierarchy()) logs.push_back(f);
         return logs;
     }
-    // Walks to each loose log within `radius` of `around` and loots it with E.
-    int LootLogsNear(const Vector3& around, float radius, int wanted) {
+    // Walks to each loose log `pick` accepts, nearest first, and loots it with E.
+    template <class Pick>
+    int LootLogs(Pick pick, int wanted) {
         int looted = 0;
         for (int attempt = 0; attempt < wanted * 3 && looted < wanted; ++attempt) {
             Fuel* nearest = nullptr;
             float best = std::numeric_limits<float>::max();
             for (Fuel* log : LooseLogs()) {
-                const float d = FlatDistance(log->transform()->position(), around);
                 const float fromPlayer = FlatDistance(log->transform()->position(), Player()->position());
-                if (d <= radius && fromPlayer < best) {
+                if (pick(log) && fromPlayer < best) {
                     best = fromPlayer;
                     nearest = log;
                 }
@@ -167,20 +148,54 @@ protected:
         }
         return looted;
     }
+    int LootLogsNear(const Vector3& around, float radius, int wanted) {
+        return LootLogs([&](Fuel* log) { return FlatDistance(log->transform()->position(), around) <= radius; }, wanted);
+    }
 
-    std::filesystem::path dataDir;
+    // Walks to the nearest small tree no bot has chosen, swings until it falls and loots the logs
+    // it drops; returns how many came into the bag (a bot may take some first).
+    int ChopAndLootNearestTree() {
+        TreeScript* tree = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (TreeScript* t : FindObjectsOfType<TreeScript>()) {
+            if (!TreeScript::IsSmallTree(t->treeType) || t->IsSelected() || t->UnValiable()) continue;
+            const float d = FlatDistance(t->transform()->position(), Player()->position());
+            if (d < best) {
+                best = d;
+                tree = t;
+            }
+        }
+        if (!tree) return 0;
+        const Vector3 at = tree->transform()->position();
+        if (!WalkTo(at, 1.6f)) return 0;
+        for (int swing = 0; swing < 40 && !tree->UnValiable(); ++swing) {
+            // Face the trunk with a nudge of the stick, then swing.
+            WalkTo(at, 0.8f, 0.3);
+            Press(KeyCode::Q, 12);
+        }
+        if (!tree->UnValiable()) return 0;
+        // The logs come where the felled trunk comes to rest, which may have rolled some way from
+        // the stump: they are the logs that were not lying loose before.
+        std::set<Fuel*> lying;
+        for (Fuel* log : LooseLogs()) lying.insert(log);
+        auto fresh = [&](Fuel* log) { return !lying.count(log); };
+        auto freshCount = [&] {
+            int n = 0;
+            for (Fuel* log : LooseLogs()) n += fresh(log);
+            return n;
+        };
+        for (double t = 0; t < 10 && freshCount() < 2; t += 0.1) RunFor(0.1, kDt);
+        return LootLogs(fresh, 2);
+    }
+
     std::string step;
     int tutorialsClosed = 0;
 };
 
 TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     step = "scene 0 to 1";
-    app.LoadSceneNow(0);
-    for (double t = 0; t < 30 && SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.1) RunFor(0.1, 0.05f);
-    ASSERT_EQ(SceneManager::GetActiveScene()->buildIndex(), 1) << "stopped at: " << step;
-    RunFor(1.0, kDt);
-    GameController* hub = Hub();
-    ASSERT_TRUE(hub && hub->_pThirdPersonController && UIMainManager::Instance()) << "stopped at: " << step;
+    ASSERT_TRUE(StartGame(30, 1.0, kDt)) << "stopped at: " << step;
+    ASSERT_TRUE(hub->_pThirdPersonController && UIMainManager::Instance()) << "stopped at: " << step;
     InGamePanel* hud = UIMainManager::Instance()->inGamePanel.get();
     CampfireScript* campfire = hub->Campfire();
     ASSERT_TRUE(hud && campfire) << "stopped at: " << step;
@@ -190,38 +205,16 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     ASSERT_TRUE(hud->currentSlot && hud->currentSlot->index == 0) << "stopped at: " << step;
     ASSERT_TRUE(hud->btnAxe && hud->btnAxe->gameObject()->activeInHierarchy()) << "stopped at: " << step;
 
-    step = "walk to the nearest small tree";
-    TreeScript* tree = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (TreeScript* t : FindObjectsOfType<TreeScript>()) {
-        if (!TreeScript::IsSmallTree(t->treeType)) continue;
-        const float d = FlatDistance(t->transform()->position(), Player()->position());
-        if (d < best) {
-            best = d;
-            tree = t;
-        }
-    }
-    ASSERT_NE(tree, nullptr) << "stopped at: " << step;
-    const Vector3 treeAt = tree->transform()->position();
-    ASSERT_TRUE(WalkTo(treeAt, 1.6f)) << "stopped at: " << step;
+    step = "chop the nearest small tree (Q) and loot its logs (E)";
+    ASSERT_GE(ChopAndLootNearestTree(), 1) << "stopped at: " << step;
 
-    step = "chop until it falls (Q)";
-    const size_t logsBefore = LooseLogs().size();
-    for (int swing = 0; swing < 40 && LooseLogs().size() < logsBefore + 2; ++swing) {
-        // Face the trunk with a nudge of the stick, then swing.
-        WalkTo(treeAt, 0.8f, 0.3);
-        Press(KeyCode::Q, 12);
-    }
-    RunFor(2.0, kDt);
-    ASSERT_GE(LooseLogs().size(), logsBefore + 2) << "stopped at: " << step;
-
-    step = "loot its 2 logs (E)";
-    ASSERT_EQ(LootLogsNear(treeAt, tree->logSpawnRadius + 1.5f, 2), 2) << "stopped at: " << step;
-
-    step = "loot the 3 logs near the camp (E)";
+    // The bots gather too: for the logs they took by the camp, the survivor chops more trees.
+    step = "loot the logs near the camp (E)";
     const Vector3 camp = campfire->transform()->position();
-    ASSERT_EQ(LootLogsNear(camp, 14.0f, 3), 3) << "stopped at: " << step;
-    ASSERT_EQ(Logs(), 5) << "stopped at: " << step;
+    LootLogsNear(camp, 14.0f, 3);
+    step = "chop more trees until five logs";
+    for (int tree = 0; tree < 4 && Logs() < 5; ++tree) ChopAndLootNearestTree();
+    ASSERT_GE(Logs(), 5) << "stopped at: " << step;
 
     step = "take the logs (their slot's number)";
     // A weapon in hand stays there when logs come in: the player picks their slot.
@@ -239,8 +232,8 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
         << (hud->currentSlot ? ToString(hud->currentSlot->itemID) : "nothing") << ", near "
         << hub->_pThirdPersonController->_playerLightViewController->isNearCampfire << ")";
 
-    step = "feed five logs (F)";
-    for (int i = 0; i < 5; ++i) Press(KeyCode::F, 20);
+    step = "feed every log (F)";
+    for (int i = 0; i < 10 && Logs() > 0; ++i) Press(KeyCode::F, 20);
     ASSERT_EQ(Logs(), 0) << "stopped at: " << step;
     ASSERT_EQ(campfire->campfireLevel, 1) << "stopped at: " << step;
 
@@ -250,11 +243,12 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     RunFor(0.5, kDt);
     EXPECT_EQ(hud->txtRankCup->text(), "#975");
     RunFor(3.0, kDt);
-    if (MapWallScript* walls = campfire->mapWallScript.get()) {
-        for (const auto& r : walls->wallsToDisappear[1]) {
-            if (!r) continue;
-            EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
-        }
+    MapWallScript* walls = campfire->mapWallScript.get();
+    ASSERT_NE(walls, nullptr) << "stopped at: " << step;
+    ASSERT_FALSE(walls->wallsToDisappear[1].empty()) << "stopped at: " << step;
+    for (const auto& r : walls->wallsToDisappear[1]) {
+        if (!r) continue;
+        EXPECT_FALSE(r->enabled() && r->gameObject()->activeInHierarchy()) << r->gameObject()->name();
     }
 
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "a tutorial left the game paused";
@@ -267,10 +261,11 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt("Rank"), 975);
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerLeaderboardRank"), 975);
     EXPECT_EQ(PlayerPrefs::GetInt("LeaderboardCount"), 31);
-    std::string inventory = PlayerPrefs::GetString("P_I");
-    std::erase_if(inventory, [](unsigned char c) { return std::isspace(c); });
-    EXPECT_NE(inventory.find("\"Inventory\":["), std::string::npos) << inventory;
-    EXPECT_EQ(inventory.find("\"itemID\":22,"), std::string::npos) << inventory;  // no Log left
+    const nlohmann::json inventory = nlohmann::json::parse(PlayerPrefs::GetString("P_I"), nullptr, false);
+    ASSERT_TRUE(inventory.is_object() && inventory.contains("Inventory") && inventory["Inventory"].is_array())
+        << inventory.dump();
+    for (const auto& entry : inventory["Inventory"])  // no Log left
+        EXPECT_NE(entry.value("itemID", -1), static_cast<int>(GlobalItemID::Log)) << entry.dump();
     std::ifstream events(dataDir / "analytics.jsonl");
     std::string line;
     int levelLines = 0;

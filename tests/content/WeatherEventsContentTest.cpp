@@ -1,16 +1,11 @@
 // What the game scene authors for weather, cutscenes, boosters and buffs.
 #include <gtest/gtest.h>
 
-#include "content/scenes/ContentScenes.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/services/AdMediationSdk.h"
-#include "engine/services/AnalyticsSdk.h"
-#include "engine/services/RemoteConfigSdk.h"
-#include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Booster/BoosterManager.h"
 #include "game/core/Controllers/CutsceneController.h"
@@ -25,34 +20,17 @@
 #include "game/ui/Tutorial/CutsceneTransitionPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Flashlight/EntityAudio.h"
-#include "tests/support/EngineTest.h"
+#include "tests/content/GameSceneFixture.h"
 
 namespace {
 
 using Tarnwick::GameController;
 
-class WeatherEventsContentTest : public testsupport::EngineTest {
+class WeatherEventsContentTest : public testsupport::GameSceneFixture {
 protected:
-    WeatherEventsContentTest() {
-        engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
-        engine::AnalyticsSdk::Reset();
-        engine::AnalyticsSdk::settings().writeFile = false;
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-        content::RegisterScenes();
-    }
-    ~WeatherEventsContentTest() override {
-        app.Shutdown();
-        engine::PlayerPrefs::SetStore(nullptr);
-        engine::AnalyticsSdk::Reset();
-        engine::RemoteConfigSdk::Reset();
-        engine::AdMediationSdk::Reset();
-    }
     GameController* RunToGame() {
-        app.LoadSceneNow(0);
-        for (double t = 0; t < 25 && engine::SceneManager::GetActiveScene()->buildIndex() != 1; t += 0.1) RunFor(0.1, 0.05f);
-        RunFor(0.2, 0.05f);
-        return GameController::Instance();
+        EXPECT_TRUE(StartGame(25, 0.2, 0.05f));
+        return hub;
     }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -60,18 +61,16 @@ struct ShapeBuild {
     bool compoundChild = true;       // false: never part of a rigid body's compound (meshes, terrain)
 };
 
-// The local poses from a transform up to its root, as last seen: comparing them is much cheaper than
-// building the world matrix, and tells both a move and a re-parenting anywhere above.
+// The transform's pose version as last seen: it changes with a move or a re-parenting anywhere
+// above, so a still collider costs one comparison a step.
 struct PoseChain {
-    struct Link {
-        ObjectId id;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    std::vector<Link> links;
-    void Capture(const Transform* t);
-    bool Same(const Transform* t) const;
+    std::uint64_t version = 0;
+    bool captured = false;
+    void Capture(const Transform* t) {
+        version = t ? t->poseVersion() : 0;
+        captured = t != nullptr;
+    }
+    bool Same(const Transform* t) const { return captured && t && t->poseVersion() == version; }
 };
 
 struct BodyProxy;

@@ -75,6 +75,7 @@ struct WorldImpl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::uint32_t layerCollides[32];
     bool queriesHitTriggers = true;
+    int collidersSynced = 0;  // colliders whose transform moved, at the last step
 
     // Contacts: pairs of collider ids (lower id first) seen at the last step.
     struct TriggerPair {

@@ -58,12 +58,20 @@ void BoosterManager::ProcessTurningBoosterOn(BoosterType boosterType) {
             if (hub) hub->UpdateVehicleSpeed();
             break;
     }
-    for (auto& info : availableBoosters) {
-        if (!info.slotRef || info.slotRef->slotBoosterType != boosterType) continue;
+    for (size_t i = 0; i < availableBoosters.size(); ++i) {
+        if (TypeOf(i) != boosterType) continue;
+        BoosterInfo& info = availableBoosters[i];
         info.remainingDuration = info.startingDuration;
-        info.slotRef->UpdateBoosterDurationText(info.remainingDuration);
+        if (info.slotRef) info.slotRef->UpdateBoosterDurationText(info.remainingDuration);
         break;
     }
+}
+
+std::optional<BoosterType> BoosterManager::TypeOf(size_t i) const {
+    if (i >= availableBoosters.size()) return std::nullopt;
+    if (const BoosterSlot* slot = availableBoosters[i].slotRef.get()) return slot->slotBoosterType;
+    if (i < boosterTypesToSpawn.size()) return boosterTypesToSpawn[i];
+    return std::nullopt;
 }
 
 void BoosterManager::ProcessTurningBoosterOff(BoosterType boosterType) {
@@ -103,11 +111,11 @@ engine::Routine BoosterManager::BoosterClock() {
                 anyLeft = true;
                 if (info.slotRef) info.slotRef->UpdateBoosterDurationText(info.remainingDuration);
             } else {
-                BoosterSlot* slot = info.slotRef.get();
-                if (!slot) continue;
-                BoosterType type = slot->slotBoosterType;
-                slot->BoosterExpired();
-                ProcessTurningBoosterOff(type);
+                // A booster without its row runs out too: only the row's display is skipped.
+                const std::optional<BoosterType> type = TypeOf(i);
+                if (!type) continue;
+                if (BoosterSlot* slot = info.slotRef.get()) slot->BoosterExpired();
+                ProcessTurningBoosterOff(*type);
             }
         }
         if (!anyLeft) break;

@@ -1,6 +1,7 @@
 #pragma once
 // Timed boosters bought with rewarded videos: their rows in the booster panel, their effects and
 // one shared countdown. Nothing is saved; every run starts with all boosters off.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,8 @@ public:
     }
 
 private:
+    // The booster of entry i: its row's, or for an entry whose row failed to build, the spawn list's.
+    std::optional<BoosterType> TypeOf(size_t i) const;
     engine::Routine BoosterClock();
     bool clockRunning_ = false;
 };

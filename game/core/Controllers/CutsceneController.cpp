@@ -84,12 +84,17 @@ void CutsceneController::ConfirmScreenIsCovered() {
         phase_ = Phase::Playing;
         if (rig) rig->ChangeMainCameraStatus(false);
         CutsceneAssistant* cutscene = tempCutsceneRef.get();
+        if (cutscene && !cutscene->cutscenePlayer) {
+            engine::Debug::LogErrorFormat("[CutsceneController] the cutscene {} has no director; it is skipped",
+                                          cutscene->gameObject()->name());
+            cutscene = nullptr;
+        }
         if (cutscene) {
             cutscene->gameObject()->SetActive(true);
             cutscene->PlayCutscene();
         }
         HideTransition();
-        // A cutscene that vanished has nothing to wait for.
+        // A cutscene that vanished, or cannot play, has nothing to wait for.
         if (!cutscene) ReportCutsceneFinishedRunning();
     } else if (phase_ == Phase::Uncovering && cutscenePlayed) {
         cutscenePlayed = false;

@@ -1,5 +1,6 @@
 #include "game/core/Controllers/TimeController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "game/core/Event/WeatherChange.h"
 #include "game/core/Event/WeatherDataUpdate.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/core/Profiles/SaturatingAdd.h"
 #include "game/ui/Tutorial/TutorialPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/ui/WarningPanel/WarningPanel.h"
@@ -181,7 +183,8 @@ void TimeController::ProcessHourChange(float newValue) {
     hours = newValue;
     if (hours >= 24) {
         const float days = std::floor(hours / 24);
-        ProcessDayChange(day + static_cast<int>(days));
+        // A saved day near the int maximum stays there instead of wrapping.
+        ProcessDayChange(Tarnwick::SaturatingAdd(day, static_cast<int>(std::min(days, 1e6f))));
         skipUFOSpawn = false;
         hours -= days * 24;
         UpdateTime time(engine::Mathf::RoundToInt(hours), engine::Mathf::RoundToInt(minutes));
@@ -223,7 +226,7 @@ void TimeController::EndRunningWeatherSpell() {
 
 void TimeController::ProcessDayChange(int newValue) {
     EndRunningWeatherSpell();
-    day = newValue + dayIncrementBonus;
+    day = Tarnwick::SaturatingAdd(newValue, dayIncrementBonus);
     skipWeatherChangeTillNextDay = false;
     auto* gm = Tarnwick::GameManager::Instance();
     if (gm && gm->PlayerProfile()) gm->PlayerProfile()->playerDay = day;
@@ -497,6 +500,21 @@ void TimeController::DayNightAnimation(bool dayTime) {
                                                  dayTime ? fogDayRange : fogNightRange, 1.0f)
                             .SetEase(engine::Ease::Linear)
                             .SetTarget(this);
+}
+
+void TimeController::PauseLookTweens(bool pause) {
+    if (pause) {
+        for (engine::Tween* t : {&skyboxAnimation, &dayNightAnimation, &dayNightFogAnimation, &sunIntensityAnimation,
+                                 &sunMoonAnimation, &fogRangeAnimation}) {
+            if (!t->IsPlaying()) continue;
+            t->Pause();
+            pausedLookTweens_.push_back(t);
+        }
+        return;
+    }
+    for (engine::Tween* t : pausedLookTweens_)
+        if (t->IsActive()) t->Play();
+    pausedLookTweens_.clear();
 }
 
 }  // namespace Hollowmere

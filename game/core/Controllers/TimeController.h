@@ -3,6 +3,7 @@
 // the day phase at 05:00 and the night phase at 19:00, and drives the sun, sky, ambient and fog.
 // Only the day number is saved.
 #include <optional>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -111,6 +112,8 @@ public:
     bool IsNight() const { return nightEventsStarted; }
     bool AllowBossSpawn() const { return allowBossSpawn; }
     void ChangeAllowBossSpawnStatus(bool newStatus) { allowBossSpawn = newStatus; }
+    // A cutscene's own look holds while it plays: the sky, sun, fog and ambient tweens wait.
+    void PauseLookTweens(bool pause);
     void ChangeDayIncrementBonus(int value, bool reverseEffect);
     void PauseOrUnpauseTime(bool specifiedState);
     // Jumps to 05:00 of `specificDay` (a revive) or of `skipToDay`.
@@ -155,6 +158,7 @@ protected:
     virtual void EndRunningWeatherSpell();
 
 private:
+    std::vector<engine::Tween*> pausedLookTweens_;
     // The clock set to 05:00 of the same day, or of `newDay` after its day change.
     void JumpToMorning(std::optional<int> newDay);
     void ActivateDayEvents();

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
+
 const std::array<std::string_view, 31> BigNumberExtension::suffixes = {
     "",   "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj", "ak",
     "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az"};
 
 std::string BigNumberExtension::ToReadableString(std::int32_t number, std::int32_t decimalPlaces) {
     if (number < 1000) return std::to_string(number);
+    // A text of millions of zeros is nobody's number.
+    if (decimalPlaces > kMaxDecimalPlaces) {
+        engine::EngineLog::Warningf("[BigNumberExtension] {} decimal places; {} are shown", decimalPlaces, kMaxDecimalPlaces);
+        decimalPlaces = kMaxDecimalPlaces;
+    }
     // The suffix by comparison: a logarithm can land just below a power of ten.
     const int k = number >= 1'000'000'000 ? 3 : number >= 1'000'000 ? 2 : 1;
     std::int64_t divisor = 1;

@@ -1,5 +1,6 @@
 #include "game/core/Others/CutsceneAssistant.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/Controllers/CutsceneController.h"
@@ -26,7 +27,12 @@ void CutsceneAssistant::OnDisable() {
 }
 
 void CutsceneAssistant::PlayCutscene() {
-    if (cutscenePlayer) cutscenePlayer->Play();
+    // Without a director nothing would ever report the end of a frozen game.
+    if (!cutscenePlayer) {
+        engine::Debug::LogErrorFormat("[CutsceneAssistant] {} has no director", gameObject()->name());
+        return;
+    }
+    cutscenePlayer->Play();
     engine::Time::SetTimeScale(0);
 }
 

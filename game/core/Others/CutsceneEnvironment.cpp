@@ -4,14 +4,25 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "game/core/Controllers/GameController.h"
+#include "game/core/Controllers/TimeController.h"
 
 namespace Hollowmere {
 
 using engine::RenderSettings;
 
+namespace {
+TimeController* Clock() {
+    auto* hub = Tarnwick::GameController::Instance();
+    return hub ? hub->_timeController.get() : nullptr;
+}
+}  // namespace
+
 CutsceneEnvironment::CutsceneEnvironment() : skyboxExposureID(engine::Shader::PropertyToID("_Exposure")) {}
 
 void CutsceneEnvironment::OnEnable() {
+    // The clock's look tweens would write their frozen values over this look every frame.
+    if (TimeController* clock = Clock()) clock->PauseLookTweens(true);
     skyboxMaterialOGInstance = RenderSettings::skybox();
     if (skyboxMaterialOGInstance) {
         skyboxMaterialTempInstance = std::make_shared<engine::Material>(*skyboxMaterialOGInstance);
@@ -44,6 +55,7 @@ void CutsceneEnvironment::OnDisable() {
     RenderSettings::SetFogEndDistance(fogOGMaxRange);
     RenderSettings::SetFogColor(fogOGColor);
     RenderSettings::SetAmbientLight(skyboxOGColor);
+    if (TimeController* clock = Clock()) clock->PauseLookTweens(false);
 }
 
 }  // namespace Hollowmere

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/ItemRespawner/ItemRespawner.h"
+#include "game/world/ItemRespawner/ItemSetSpawner.h"
 #include "game/world/Map/EnvironmentManager.h"
 
 class MapManager : public engine::Component {
@@ -12,7 +13,7 @@ public:
     engine::Ref<CampfireScript> campfire;
     engine::Ref<EnvironmentManager> environment;
     engine::Ref<ItemRespawner> itemRespawner;
-    engine::Ref<engine::Component> itemSetSpawner;  // not read at run time
+    engine::Ref<ItemSetSpawner> itemSetSpawner;  // not read at run time
 
     // The campfire first, then the respawner. A part the map lacks is skipped with an error.
     void Init();

@@ -1,6 +1,8 @@
 #include "game/core/Others/ThunderStrikeScript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -68,16 +70,39 @@ void ThunderStrikeScript::Update() {
     if (!lightningTrigger || !lightning || !lightningHitbox || lightning->particleCount() == 0) return;
     const float dt = engine::Time::deltaTime();
     if (dt <= 0) return;  // frozen: the particles did not move
-    // A particle entered when it is inside now and its position one step back was outside.
+    // A particle entered when its position one step back was outside and its path since then
+    // crosses the box: a long frame must not carry it over the box unseen.
     for (const engine::Particle& p : lightning->particles()) {
-        engine::Vector3 now = lightning->ParticleWorldPosition(p);
-        if (!InsideHitbox(now)) continue;
         engine::Particle before = p;
         before.position = p.position - p.velocity * dt;
-        if (InsideHitbox(lightning->ParticleWorldPosition(before))) continue;
+        const engine::Vector3 from = lightning->ParticleWorldPosition(before);
+        if (InsideHitbox(from) || !PathCrossesHitbox(from, lightning->ParticleWorldPosition(p))) continue;
         OnLightningParticleEnter();
         return;
     }
+}
+
+bool ThunderStrikeScript::PathCrossesHitbox(const engine::Vector3& fromWorld, const engine::Vector3& toWorld) const {
+    engine::BoxCollider* box = lightningHitbox.get();
+    const engine::Vector3 a = box->transform()->InverseTransformPoint(fromWorld) - box->center();
+    const engine::Vector3 b = box->transform()->InverseTransformPoint(toWorld) - box->center();
+    const engine::Vector3 half = box->size() * 0.5f;
+    // Slabs: the stretch of the segment (t in 0..1) between each pair of faces, intersected.
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float h = std::fabs(half[axis]);
+        const float start = a[axis], delta = b[axis] - a[axis];
+        if (std::fabs(delta) < 1e-9f) {
+            if (std::fabs(start) > h) return false;
+            continue;
+        }
+        float t0 = (-h - start) / delta, t1 = (h - start) / delta;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 void ThunderStrikeScript::OnTriggerEnter(engine::Collider* other) {

@@ -46,6 +46,7 @@ public:
 
 private:
     bool InsideHitbox(const engine::Vector3& world) const;
+    bool PathCrossesHitbox(const engine::Vector3& fromWorld, const engine::Vector3& toWorld) const;
     engine::Routine TurnOffHitbox();
 };
 

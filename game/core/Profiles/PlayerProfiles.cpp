@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "game/core/Profiles/PlayerProfiles.h"
 
 #include "engine/core/Debug.h"
@@ -102,6 +103,11 @@ void PlayerProfiles::Load() {
     allowCampfireLevelSaving = PlayerPrefsExtension::GetBool(PlayerPrefKey::ALLOW_SAVING_CAMPFIRE_LEVEL);
     playerDay = AtLeast(PlayerPrefKey::PLAYER_DAY, 1, 1);
     campfireExp = PlayerPrefs::GetInt(PlayerPrefKey::CAMPFIRE_EXP, 0);
+    if (campfireExp < 0 || campfireExp > kMaxCampfireExp) {
+        const std::int32_t bounded = std::clamp(campfireExp, 0, kMaxCampfireExp);
+        engine::EngineLog::Warningf("preferences: '{}' holds {}; using {}", PlayerPrefKey::CAMPFIRE_EXP, campfireExp, bounded);
+        campfireExp = bounded;
+    }
     campfireLevel = AtLeast(PlayerPrefKey::CAMPFIRE_LEVEL, 0, 0);
     viewedStory = PlayerPrefsExtension::GetBool(PlayerPrefKey::VIEWED_STORY);
     CraftbenchLevel = Within(PlayerPrefKey::CrafBench, 1, kCraftBenchLevels, 1);

@@ -45,6 +45,8 @@ public:
     std::int32_t avaPlayer = 0;
     std::int32_t playerDay = 1;
     std::int32_t campfireExp = 0;
+    // A saved fuel beyond this is no fire's: room is left for feeding it.
+    static constexpr std::int32_t kMaxCampfireExp = 1'000'000'000;
     std::int32_t campfireLevel = 0;
     // The bench's levels, one model each.
     static constexpr std::int32_t kCraftBenchLevels = 5;

@@ -110,14 +110,21 @@ void Boss_::OnTriggerEnter(engine::Collider* other) {
     ChangeState<BossScareState>();
 }
 
+namespace {
+// Within 90 % of the sphere's world radius.
+bool WithinFire(const engine::Vector3& at, const engine::SphereCollider& sphere) {
+    const engine::Vector3 centre = sphere.transform()->TransformPoint(sphere.center());
+    const engine::Vector3 s = sphere.transform()->lossyScale();
+    const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    return engine::Vector3::Distance(at, centre) < sphere.radius() * scale * 0.9f;
+}
+}  // namespace
+
 void Boss_::OnTriggerStay(engine::Collider* other) {
     if (!other || !other->CompareTag("Campfire") || bossworld::FireOut()) return;
     auto* sphere = dynamic_cast<engine::SphereCollider*>(other);
     if (!sphere) return;
-    const engine::Vector3 centre = sphere->transform()->TransformPoint(sphere->center());
-    const engine::Vector3 s = sphere->transform()->lossyScale();
-    const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-    if (engine::Vector3::Distance(transform()->position(), centre) < sphere->radius() * scale * 0.9f) {
+    if (WithinFire(transform()->position(), *sphere)) {
         inSideCF = true;
         if (!scare) {
             ChangeState<BossStunState>();
@@ -130,5 +137,12 @@ void Boss_::OnTriggerStay(engine::Collider* other) {
 }
 
 void Boss_::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("Campfire")) inSideCF = false;
+    if (!other || !other->CompareTag("Campfire")) return;
+    // Leaving the fire's small hit box is no leaving of its zone.
+    if (!dynamic_cast<engine::SphereCollider*>(other) && !bossworld::FireOut()) {
+        CampfireScript* fire = bossworld::Fire();
+        auto* zone = fire && fire->campfireZone ? fire->campfireZone->GetComponent<engine::SphereCollider>() : nullptr;
+        if (zone && WithinFire(transform()->position(), *zone)) return;
+    }
+    inSideCF = false;
 }

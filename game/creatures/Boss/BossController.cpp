@@ -16,6 +16,7 @@
 #include "game/creatures/Boss/Santa.h"
 #include "game/creatures/Boss/States/BossEscapeState.h"
 #include "game/creatures/Bot/AISpawnManager.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 
 using engine::Vector3;
 
@@ -48,8 +49,7 @@ IBossTarget* BossController::GetTarget() const {
     if (draw < botTargetChance && hub && hub->_spawnManager) {
         std::vector<IBossTarget*> bots;
         for (const auto& ai : hub->_spawnManager->activeAIs)
-            if (ai && ai->gameObject()->activeInHierarchy())
-                if (auto* t = dynamic_cast<IBossTarget*>(ai.get())) bots.push_back(t);
+            if (ai && ai->gameObject()->activeInHierarchy() && !ai->IsDead()) bots.push_back(ai.get());
         if (!bots.empty()) return bots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bots.size())))];
     }
     return Player();
@@ -65,6 +65,9 @@ void BossController::BossEscape() {
 }
 
 void BossController::BossReturn() {
+    // A chase cut short (a stun, then the return) never ran the escape's stop: the bot would wait
+    // by the fire as hunted for good.
+    if (IBossTarget* t = Target(); t && !TargetIsPlayer() && t->IsTarget()) t->WoftStopHunt();
     if (spawned && boss) {
         spawned = false;
         boss->BossReturnPool();
@@ -89,6 +92,11 @@ void BossController::OnTickableUpdated(float) { HandleSpawnBoss(); }
 void BossController::HandleSpawnBoss() {
     IBossTarget* t = Target();
     if (!t || !bossworld::NightEvents()) return;
+    if (!TargetIsPlayer()) {
+        // A bot that died or left the map before the wolf came is no target any more.
+        auto* c = dynamic_cast<engine::Component*>(t);
+        if (t->IsDead() || !c || !c->gameObject()->activeInHierarchy()) return;
+    }
     const bool outside = TargetIsPlayer() ? PlayerOutSZ : !t->InCampFire();
     if (outside) SpawnBoss();
 }

@@ -26,8 +26,4 @@ inline bool NightEvents() {
     auto* hub = Tarnwick::GameController::Instance();
     return hub && hub->_timeController && hub->_timeController->nightEventsStarted;
 }
-inline bool ChristmasOn() {
-    auto* hub = Tarnwick::GameController::Instance();
-    return hub && hub->isNoelEvent;
-}
 }  // namespace bossworld

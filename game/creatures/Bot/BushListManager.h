@@ -15,6 +15,12 @@ public:
 
     void Awake() override;
 
+    // A bush of `level` no bot has chosen, marked chosen; none when there is none.
+    BushScript* GetRandomBush(int level);
+
 protected:
     std::map<int, List*> _bushLevels;
+
+private:
+    std::vector<BushScript*> candidates_;
 };

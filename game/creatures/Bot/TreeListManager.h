@@ -1,6 +1,6 @@
 #pragma once
 // The map's trees grouped by the campfire level of their part of the map. Sets every tree up at
-// scene start.
+// scene start, and offers the bots a tree of a level.
 #include <array>
 #include <vector>
 
@@ -17,6 +17,13 @@ public:
     void Awake() override;
     void Start() override;
 
+    // A standing tree of `level` no bot has chosen, drawn among those within `priorityRadius` of
+    // the player when there are any; marked chosen. None when the level offers none.
+    TreeScript* GetRandomTree(int level, float priorityRadius);
+
 protected:
     std::array<List*, 7> _treeLevels{};
+
+private:
+    std::vector<TreeScript*> candidates_, near_;
 };

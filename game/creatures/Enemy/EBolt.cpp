@@ -6,6 +6,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/creatures/Enemy/CampFireTakeDamge.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 
 void EBolt::SetInfor(Enemy* shooter) {
@@ -45,8 +46,11 @@ void EBolt::OnTriggerEnter(engine::Collider* other) {
         StopAllCoroutines();
         ReturnToPool();
     } else if (go->CompareTag("Campfire")) {
-        if (auto* receiver = go->GetComponent<CampFireTakeDamge>()) receiver->TakeDamage(CPDamage);
-        ReturnToPool();
+        // Only the fire's hit receiver stops a bolt; its zone lets bolts through to the camp.
+        if (auto* receiver = go->GetComponent<CampFireTakeDamge>()) {
+            receiver->TakeDamage(CPDamage);
+            ReturnToPool();
+        }
     } else if (go->CompareTag("Ground")) {
         if (col) col->SetEnabled(false);
         if (rb) {
@@ -54,6 +58,8 @@ void EBolt::OnTriggerEnter(engine::Collider* other) {
             rb->SetIsKinematic(true);
         }
     } else if (go->CompareTag("AI")) {
+        if (auto* bot = go->GetComponentInParent<PlayerAI>()) bot->TakeDamage(Damage);
+        StopAllCoroutines();
         ReturnToPool();
     }
 }

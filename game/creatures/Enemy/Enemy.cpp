@@ -33,11 +33,6 @@ const int kAtk = engine::Animator::StringToHash("Atk");
 const int kIsDeath = engine::Animator::StringToHash("IsDeath");
 constexpr float kHealthBarWidth = 2.56f;
 
-bool ChristmasOn() {
-    auto* hub = Tarnwick::GameController::Instance();
-    return hub && hub->isNoelEvent;
-}
-
 void SetObjectActive(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
@@ -50,7 +45,14 @@ void GainExp(EnemyID id) {
 
 bool Enemy::IsPlayerInGuardZone() const { return guardZone && guardZone->Player; }
 
-bool Enemy::AgentUsable() const { return _agent && _agent->isActiveAndEnabled() && _agent->isOnNavMesh(); }
+bool Enemy::IsUsable(const engine::NavMeshAgent* agent) {
+    return agent && agent->isActiveAndEnabled() && agent->isOnNavMesh();
+}
+
+bool Enemy::ChristmasOn() {
+    auto* hub = Tarnwick::GameController::Instance();
+    return hub && hub->isNoelEvent;
+}
 
 void Enemy::Awake() {
     health = maxHealth;

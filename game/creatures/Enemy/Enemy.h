@@ -132,7 +132,10 @@ public:
     IState* CurrentState() const { return _states.current(); }
 
     // The agent exists, is active and enabled, and stands on the navigation mesh.
-    bool AgentUsable() const;
+    bool AgentUsable() const { return IsUsable(_agent.get()); }
+    static bool IsUsable(const engine::NavMeshAgent* agent);
+    // The hub's Christmas switch (false without a hub).
+    static bool ChristmasOn();
     // The position the death handling saw last (loot lands there).
     engine::Vector3 deathPosition;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/creatures/Enemy/CampFireTakeDamge.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 
 void EnemyTakeDamage::OnTriggerEnter(engine::Collider* other) {
@@ -13,6 +14,11 @@ void EnemyTakeDamage::OnTriggerEnter(engine::Collider* other) {
         col->SetEnabled(false);
         if (auto* player = go->GetComponentInParent<Tarnwick::pThirdPersonController>())
             player->TakeDamage(enemy->Damage, enemy->enemyID);
+        return;
+    }
+    if (go->CompareTag("AI")) {
+        col->SetEnabled(false);
+        if (auto* bot = go->GetComponentInParent<PlayerAI>()) bot->TakeDamage(enemy->Damage);
         return;
     }
     if (go->CompareTag("Campfire")) {

@@ -32,6 +32,8 @@ void ShakeCamera::StartShake(float duration, float magnitude, Callback start, Ca
                   if (rig) rig->SetLocalPosition(base);
                   if (end) end();
               });
+    // The first displaced frame is this one, not the next update's.
+    t->SetLocalPosition(base + engine::Random::insideUnitSphere() * magnitude);
 }
 
 }  // namespace Tarnwick

@@ -29,7 +29,11 @@ void PlayerSight::ShowRescueButton(bool shown) {
 
 void PlayerSight::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
-    if (Item* item = other->GetComponent<Item>()) _itemsInRange.emplace_back(item);
+    // Once each: a pooled item returned and reused between two steps enters again without leaving.
+    if (Item* item = other->GetComponent<Item>();
+        item && std::none_of(_itemsInRange.begin(), _itemsInRange.end(),
+                             [item](const engine::Ref<Item>& r) { return r.get() == item; }))
+        _itemsInRange.emplace_back(item);
 
     if (other->CompareTag(kDoorTag)) {
         if (auto* door = other->GetComponent<DoorScript>()) door->Open();

@@ -17,6 +17,7 @@
 #include "game/core/Managers/AudioManager.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/BuffIconManager.h"
+#include "game/player/CharacterController/MoveBlend.h"
 #include "game/player/CharacterController/PlayerSight.h"
 #include "game/player/CharacterController/SpeedBlend.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
@@ -177,9 +178,7 @@ void pThirdPersonController::Move() {
     const float dt = BlendSpeed(hasInput);
     engine::Transform* t = transform();
     if (hasInput) {
-        float camYaw = 0;
-        if (engine::Camera* cam = MainCamera()) camYaw = cam->transform()->eulerAngles().y;
-        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + camYaw;
+        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + moveblend::CameraYaw();
         const float yaw = engine::Mathf::SmoothDampAngle(t->eulerAngles().y, _targetRotation, _rotationVelocity,
                                                          _PlayerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
         t->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

@@ -185,12 +185,11 @@ public:
     void ThrowItem(Item* item);
     void RecuseKid();
     void FindTheKid();
-    // Ends a meal cut short (death, replay, revive): clears the eating flags and takes the meal's
-    // unit, whose HP and hunger already counted. Without it an interrupted clip blocks eating.
-    void ResetMeal();
 
 private:
     PlayerInventory* Inventory_() const;
+    // The inventory holds at least one of `id`.
+    bool HasUnit(GlobalItemID id) const;
     engine::Routine ConsumeWhenEaten(GlobalItemID id);
     void CookingThrow(FoodID rawID, FoodID cookedID, CampfireScript* campfire);
     GlobalItemID _pendingMeal = GlobalItemID::None;
@@ -204,13 +203,8 @@ public:
     // Ignored while a heal runs; a lethal hit kills once and reports the killer.
     virtual void TakeDamage(float damage, EnemyID source);
     virtual void TakeDamageByPercent(float percentage);
-    // What reached the player, kept for the callers' tests (a heal does not stop the count).
-    float damageTaken = 0;
-    EnemyID lastAttacker = EnemyID::Chicken;
-    float damagePercentTaken = 0;
     // Once per death: while dead it returns at once (starvation and raw meat report it too).
     virtual void Die();
-    int dieCalls = 0;  // every request, the ones ignored while dead included
     void Replay();
     void Revive();
 
@@ -218,9 +212,12 @@ private:
     // The banner flash, or the death; true when this hit killed.
     bool AfterHit();
     void RefreshHpText();
-    // Hand boxes closed, swing, meal and put-down flags cleared (clips cut short raise no end).
+    // Hand boxes closed, swing, meal and put-down flags cleared (clips cut short raise no end); a
+    // meal cut short takes its unit, whose HP and hunger already counted.
     void ResetTransientActions();
     engine::Routine ShowDiePanel();
+    engine::Coroutine _diePanelRoutine;  // a replay or revive before it fires stops it
+    void StopDiePanel();
 
 public:
 

@@ -34,21 +34,20 @@
 #include "game/ui/Guidance/ScrollingArrow.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
+#include "game/player/Lookups.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "packages/tracking/TrackingManager.h"
 
 namespace Tarnwick {
 namespace {
 
+using lookup::Hud;
+
 WarningPanel* Warnings() {
     UIMainManager* ui = UIMainManager::Instance();
     return ui ? ui->warningPanel.get() : nullptr;
 }
 
-InGamePanel* Hud() {
-    UIMainManager* ui = UIMainManager::Instance();
-    return ui ? ui->inGamePanel.get() : nullptr;
-}
 
 void UpdateQuantitySlot(GlobalItemID id) {
     if (InGamePanel* hud = Hud()) hud->UpdateQuantitySlot(id);
@@ -73,6 +72,12 @@ PlayerInventory* pThirdPersonController::Inventory_() const {
     if (_playerInventory) return _playerInventory.get();
     GameController* hub = GameController::Instance();
     return hub ? hub->PlayerInventory() : nullptr;
+}
+
+bool pThirdPersonController::HasUnit(GlobalItemID id) const {
+    PlayerInventory* inventory = Inventory_();
+    auto stack = inventory ? inventory->GetItemByID(id) : nullptr;
+    return stack && stack->number > 0;
 }
 
 template <class T>
@@ -242,14 +247,10 @@ void pThirdPersonController::EatFood(GlobalItemID id) {
         const float target = std::clamp(stats->HP() - row->HarmfulHP, 0.f, std::max(stats->MaxHP(), 0.f));
         engine::Ref<pThirdPersonController> self(this);
         engine::Ref<PlayerElements> elements(stats);
-        engine::Tween::To<float>([elements] { return elements ? elements->HP() : 0.f; },
-                                 [elements](float v) {
-                                     if (elements) elements->SetHP(v);
-                                 },
-                                 target, 0.3f)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(stats)
-            .OnComplete([self, elements] {
+        // The harm moves HP by its own change, so a bite during the meal still counts.
+        if (stats->_mealHpTween) stats->_mealHpTween.Kill();
+        stats->_mealHpTween =
+            stats->TweenHpBy(target - stats->HP(), 0.3f, engine::Ease::Linear).OnComplete([self, elements] {
                 if (!self || !elements) return;
                 elements->CurrentHPText();
                 if (elements->HP() <= 0) {
@@ -287,34 +288,19 @@ engine::Routine pThirdPersonController::ConsumeWhenEaten(GlobalItemID id) {
     if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(id);
 }
 
-void pThirdPersonController::ResetMeal() {
-    if (_mealRoutine) StopCoroutine(_mealRoutine);
-    _mealRoutine = {};
-    const GlobalItemID pending = _pendingMeal;
-    _pendingMeal = GlobalItemID::None;
-    eating = false;
-    if (pThirdPersonAction* action = _pThirdPersonAction.get()) {
-        action->_IsEating = false;
-        action->_IsPutItem = false;
-    }
-    // The meal's HP and hunger already counted: its unit goes as the clip would have taken it.
-    if (pending != GlobalItemID::None)
-        if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(pending);
-}
-
 void pThirdPersonController::ButtonHeal(GlobalItemID id) {
     PlayerElements* stats = playerElements.get();
-    if (!stats || stats->IsHealing) return;
-    if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(id);
+    if (!stats || stats->IsHealing || !HasUnit(id)) return;
+    Inventory_()->ConsumeItem(id);
     stats->HealInstant(30, 0.5f);
     if (pThirdPersonAction* action = _pThirdPersonAction.get()) action->_IsPutItem = true;
 }
 
 void pThirdPersonController::AddFuel(GlobalItemID id) {
     const auto fuel = IdConverter::TryConvert<FuelID>(id);
-    if (!fuel) return;
+    if (!fuel || !HasUnit(id)) return;
     PrefsFlushScope scope;
-    if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(id);
+    Inventory_()->ConsumeItem(id);
     AddBurnableToCampfire burnable(*fuel);
     Ostrel::Core::EventManager::Instance().Raise(burnable);
     if (GameController* hub = GameController::Instance(); hub && hub->LevelManager)
@@ -341,8 +327,9 @@ void pThirdPersonController::CookFood(GlobalItemID id) {
         engine::Debug::LogFormat("[pThirdPersonController] {} cooks into nothing", ToString(id));
         return;
     }
+    if (!HasUnit(id)) return;
     if (pThirdPersonAction* action = _pThirdPersonAction.get()) action->_IsPutItem = true;
-    if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(id);
+    Inventory_()->ConsumeItem(id);
     CookingThrow(*raw, row->CookedProduct, campfire);
 }
 

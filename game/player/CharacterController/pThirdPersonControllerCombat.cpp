@@ -40,8 +40,6 @@ void pThirdPersonController::Shoot() {
 }
 
 void pThirdPersonController::TakeDamage(float damage, EnemyID source) {
-    damageTaken += damage;
-    lastAttacker = source;
     PlayerElements* stats = playerElements.get();
     if (!stats || stats->IsHealing) return;
     stats->SetHP(stats->HP() - damage);
@@ -53,7 +51,6 @@ void pThirdPersonController::TakeDamage(float damage, EnemyID source) {
 }
 
 void pThirdPersonController::TakeDamageByPercent(float percentage) {
-    damagePercentTaken += percentage;
     PlayerElements* stats = playerElements.get();
     if (!stats) return;
     stats->SetHP(stats->HP() - percentage / 100.0f * stats->MaxHP());
@@ -90,11 +87,18 @@ void pThirdPersonController::ResetTransientActions() {
     action->_IsAttack = false;
     action->_IsEating = false;
     action->_IsPutItem = false;
+    if (_mealRoutine) StopCoroutine(_mealRoutine);
+    _mealRoutine = {};
+    const GlobalItemID pending = _pendingMeal;
+    _pendingMeal = GlobalItemID::None;
     eating = false;
+    if (pending != GlobalItemID::None)
+        if (PlayerInventory* inventory = Inventory_()) inventory->ConsumeItem(pending);
 }
 
 void pThirdPersonController::Die() {
-    ++dieCalls;
+    // No heal or meal moves the HP of the dead.
+    if (playerElements) playerElements->StopHpTweens();
     pThirdPersonAction* action = _pThirdPersonAction.get();
     // Starvation, raw meat and damage can all report the same death.
     if (!action || action->_IsDie) return;
@@ -105,17 +109,24 @@ void pThirdPersonController::Die() {
     if (_scrollingArrow) _scrollingArrow->gameObject()->SetActive(false);
     IsRecusingKid = false;
     Ostrel::Core::EventManager::Instance().Raise(*playerDie);
-    StartCoroutine(ShowDiePanel());
+    _diePanelRoutine = StartCoroutine(ShowDiePanel());
 }
 
 engine::Routine pThirdPersonController::ShowDiePanel() {
     co_await engine::WaitForSeconds{kDiePanelDelay};
+    _diePanelRoutine = {};
     UIMainManager* ui = UIMainManager::Instance();
     if (ui && ui->diePanel) ui->diePanel->Show();
     engine::Time::SetTimeScale(0);
 }
 
+void pThirdPersonController::StopDiePanel() {
+    if (_diePanelRoutine) StopCoroutine(_diePanelRoutine);
+    _diePanelRoutine = {};
+}
+
 void pThirdPersonController::Replay() {
+    StopDiePanel();
     if (playerElements) playerElements->SetInfor();
     if (!playerRevive) playerRevive = std::make_unique<PlayerRevive>();
     Ostrel::Core::EventManager::Instance().Raise(*playerRevive);
@@ -126,6 +137,7 @@ void pThirdPersonController::Replay() {
 }
 
 void pThirdPersonController::Revive() {
+    StopDiePanel();
     if (playerElements) playerElements->SetInfor();
     if (_pThirdPersonAction) _pThirdPersonAction->_IsDie = false;
     ResetTransientActions();

@@ -11,6 +11,8 @@
 #include "engine/ui/Joystick.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/player/CharacterController/MoveBlend.h"
+#include "game/player/CharacterController/SpeedBlend.h"
 
 namespace Tarnwick {
 
@@ -36,20 +38,10 @@ void pThirdPersonMove::Move() {
     if (!_input || !_controller) return;
     const float dt = engine::Time::deltaTime();
     const bool hasInput = _input->move.sqrMagnitude() >= 1e-10f;
-    const float target = hasInput ? _PlayerConfig.MoveSpeed : 0.0f;
-    const float magnitude = _input->analogMovement ? _input->move.magnitude() : 1.0f;
-    const float t = engine::Mathf::Clamp01(dt * _PlayerConfig.SpeedChangeRate);
-    const float before = _speed;
-    const float wanted = target * magnitude;
-    _speed = engine::Mathf::Round((_speed + (wanted - _speed) * t) * 1000.0f) / 1000.0f;
-    if (_speed == before && _speed != wanted && t > 0.0f) _speed = wanted;  // see the controller
+    BlendMoveSpeed(_speed, hasInput ? _PlayerConfig.MoveSpeed : 0.0f, *_input, _PlayerConfig.SpeedChangeRate, dt);
     engine::Transform* tr = transform();
     if (hasInput) {
-        float camYaw = 0;
-        GameController* hub = GameController::Instance();
-        if (hub && hub->CameraController_ && hub->CameraController_->MainCamera_)
-            camYaw = hub->CameraController_->MainCamera_->transform()->eulerAngles().y;
-        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + camYaw;
+        _targetRotation = std::atan2(_input->move.x, _input->move.y) * engine::Mathf::Rad2Deg + moveblend::CameraYaw();
         const float yaw = engine::Mathf::SmoothDampAngle(tr->eulerAngles().y, _targetRotation, _rotationVelocity,
                                                          _PlayerConfig.RotationSmoothTime, engine::Mathf::Infinity, dt);
         tr->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -125,13 +126,16 @@ void PlayerElements::ReduceHungerPoint(float n) {
         if (info) info->ChangeAdsHungerButtonStatus(false);
     } else if (_hungerPoint <= 0) {
         StopHungryEffect();
-        if (auto* player = GetComponent<pThirdPersonController>())
-            player->Die();
-        else if (GameController* hub = GameController::Instance(); hub && hub->_pThirdPersonController)
-            hub->_pThirdPersonController->Die();
+        pThirdPersonController* player = GetComponent<pThirdPersonController>();
+        if (!player)
+            if (GameController* hub = GameController::Instance()) player = hub->_pThirdPersonController.get();
+        // A survivor already dead (a blow, raw meat) is not reported dead again.
+        const bool killed = _hp > 0 && !(player && player->IsDead());
+        if (player) player->Die();
         if (info) info->ChangeAdsHungerButtonStatus(false);
-        Ostrel::Tracking::TrackingManager::TrackEvent("player_die_hungry", "killed_by", "Hunger", "day_of_death",
-                                                      std::to_string(CurrentDay()));
+        if (killed)
+            Ostrel::Tracking::TrackingManager::TrackEvent("player_die_hungry", "killed_by", "Hunger", "day_of_death",
+                                                          std::to_string(CurrentDay()));
     } else {
         if (!hungryWarningActivated) ActivateHungryEffect();
         if (info) info->ChangeAdsHungerButtonStatus(true);
@@ -179,15 +183,39 @@ void PlayerElements::HealInstant(float amount, float duration) {
     _instantHealTween = {};
     if (_hp >= MaxHP()) return;
     IsHealing = true;
-    const float target = std::min(_hp + amount, MaxHP());
-    _instantHealTween = engine::Tween::To<float>([this] { return _hp; }, [this](float v) { SetHP(v); }, target,
-                                                 duration)
-                            .SetEase(engine::Ease::OutQuad)
-                            .SetTarget(this)
-                            .OnComplete([this] {
-                                IsHealing = false;
-                                _hp = std::max(std::min(_hp, MaxHP()), 0.f);
-                            });
+    const float change = std::min(_hp + amount, MaxHP()) - _hp;
+    _instantHealTween = TweenHpBy(change, duration, engine::Ease::OutQuad).OnComplete([this] {
+        IsHealing = false;
+        _hp = std::max(std::min(_hp, MaxHP()), 0.f);
+        // The health bar shows the healed value, not the one before.
+        CurrentHPText();
+    });
+}
+
+engine::Tween PlayerElements::TweenHpBy(float change, float duration, engine::Ease ease) {
+    // The path starts from `base`; what else moved HP since the last write shifts the base, so
+    // the end is exactly the start plus the change plus those moves.
+    struct Path {
+        float base, last;
+    };
+    auto path = std::make_shared<Path>(Path{_hp, _hp});
+    return engine::Tween::To<float>([] { return 0.f; },
+                                    [this, path](float v) {
+                                        path->base += _hp - path->last;
+                                        SetHP(path->base + v);
+                                        path->last = _hp;
+                                    },
+                                    change, duration)
+        .SetEase(ease)
+        .SetTarget(this);
+}
+
+void PlayerElements::StopHpTweens() {
+    if (_instantHealTween) _instantHealTween.Kill();
+    if (_mealHpTween) _mealHpTween.Kill();
+    _instantHealTween = {};
+    _mealHpTween = {};
+    IsHealing = false;
 }
 
 void PlayerElements::LoadProfile() {

@@ -38,6 +38,7 @@ public:
     bool hungryBoosterIsActive = false;
     engine::Coroutine hpRegenCoroutine;
     engine::Tween _instantHealTween;
+    engine::Tween _mealHpTween;  // raw meat's harm
     bool IsHealing = false;
 
     float MaxHP() const { return _maxHp + _hpBonus + _hpBonus_Pet + _hpBonus_Vehicle + _hpBonus_Outfit; }
@@ -77,6 +78,10 @@ public:
     void StartHpRegen();
     void StopHpRegen();
     void HealInstant(float amount, float duration);
+    // Moves HP by `change` over `duration` on top of whatever else moves it meanwhile.
+    engine::Tween TweenHpBy(float change, float duration, engine::Ease ease);
+    // A death ends the heal and the meal's harm (and the heal's shield against hits).
+    void StopHpTweens();
 
     // Saving and upgrades.
     virtual void SetInfor();

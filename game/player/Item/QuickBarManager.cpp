@@ -11,14 +11,13 @@
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/player/Lookups.h"
 
 namespace Tarnwick {
 namespace {
 
-::PlayerInventory* Inventory() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->PlayerInventory() : nullptr;
-}
+using Tarnwick::lookup::Inventory;
+
 
 }  // namespace
 

@@ -8,24 +8,20 @@
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/player/Lookups.h"
 
 namespace Tarnwick {
 namespace {
 
-pThirdPersonController* Player() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->_pThirdPersonController.get() : nullptr;
-}
+using Tarnwick::lookup::Inventory;
+using Tarnwick::lookup::Player;
+
 
 ::PlayerContruction* Placement() {
     GameController* hub = GameController::Instance();
     return hub ? hub->_contruction.get() : nullptr;
 }
 
-::PlayerInventory* Inventory() {
-    GameController* hub = GameController::Instance();
-    return hub ? hub->PlayerInventory() : nullptr;
-}
 
 }  // namespace
 

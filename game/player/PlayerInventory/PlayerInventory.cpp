@@ -8,17 +8,16 @@
 #include "game/player/Item/BulletCount.h"
 #include "game/player/Item/QuickBarManager.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/player/Lookups.h"
 #include "packages/core/EventManager/EventManager.h"
 
 namespace {
 
+using Tarnwick::lookup::Hud;
+
 using Tarnwick::PrefsFlushScope;
 using Tarnwick::SaturatingAdd;
 
-InGamePanel* Hud() {
-    UIMainManager* ui = UIMainManager::Instance();
-    return ui ? ui->inGamePanel.get() : nullptr;
-}
 
 // Entries of count 0 or less (an edited record) would be stacks that weigh nothing.
 PlayerInventory::ItemList Counted(const PlayerInventory::ItemList& list, const char* what) {

@@ -167,7 +167,7 @@ void PlayerSkin::ActiveOther(GlobalItemID id) {
                     if (Flashlight* light = dynamic_cast<Flashlight*>(m)) {
                         player->_flashlight = light;
                         if (lights) {
-                            lights->EquipFlashlight(light->flashLightID);
+                            lights->EquipFlashlight(light->GetFlashLightID());
                             lights->SetInfo();
                         }
                     }
@@ -219,7 +219,8 @@ void PlayerSkin::ActiveItemOnLeftHand(ItemType type, GlobalItemID id) {
 }
 
 void PlayerSkin::ActiveShield(WeaponID id) {
-    pThirdPersonController* player = Player();
+    // A bot's model never looks at the player's gun.
+    pThirdPersonController* player = isPlayer ? Player() : nullptr;
     if (player && GameManager::isGun(player->currItemRH)) {
         // With no gun model known the shield goes in the hand.
         if (Gun* gun = player->CurrentGun.get(); gun && gun->NeedStowShield) {

@@ -15,7 +15,6 @@
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Item/BulletCount.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
-#include "game/ui/InGamePanel/HudCalls.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/Flashlight/FlashlightMainManager.h"
@@ -369,14 +368,14 @@ void InGamePanel::ToggleFlashlight() {
         if (flashlightIcon_On) flashlightIcon_On->gameObject()->SetActive(on);
         if (flashlightIcon_Off) flashlightIcon_Off->gameObject()->SetActive(!on);
     };
-    if (hud::FlashlightOn(*lights)) {
+    if (lights->flashlightCurrentStatus) {
         lights->FlashlightTurnOff();
         icons(false);
         currentFlashlightBtnStatus = false;
         return;
     }
-    if (hud::FlashlightBattery(*lights) <= 0) return;
-    hud::FlashlightTurnOn(*lights);
+    if (lights->GetBattery() <= 0) return;
+    lights->FlashlightTurnOn();
     icons(true);
     currentFlashlightBtnStatus = true;
 }

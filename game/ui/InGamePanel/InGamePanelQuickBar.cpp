@@ -3,6 +3,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/player/Lookups.h"
 
 void InGamePanel::Switch(int index) {
     if (!quickBarManager) return;
@@ -35,8 +36,7 @@ void InGamePanel::SelectSlot(int index) {
 
 void InGamePanel::UpdateQuantitySlot(GlobalItemID id) {
     if (!quickBarManager || Tarnwick::GameManager::isFL(id)) return;
-    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
-    PlayerInventory* inventory = hub ? hub->PlayerInventory() : nullptr;
+    PlayerInventory* inventory = Tarnwick::lookup::Inventory();
     if (!inventory) return;
     const auto slots = quickBarManager->slots;
     for (const auto& slot : slots)
@@ -44,8 +44,7 @@ void InGamePanel::UpdateQuantitySlot(GlobalItemID id) {
 }
 
 void InGamePanel::UpdateText() {
-    Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
-    PlayerInventory* inventory = hub ? hub->PlayerInventory() : nullptr;
+    PlayerInventory* inventory = Tarnwick::lookup::Inventory();
     engine::Text* text = slotNumber.get();
     if (!inventory || !text) return;
     text->SetText(inventory->CurrerntSlot());

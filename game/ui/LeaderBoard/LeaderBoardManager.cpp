@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Profiles/SaturatingAdd.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Profiles/PrefsFlushScope.h"
 #include "game/ui/LeaderBoard/LocalDateText.h"
@@ -196,7 +197,7 @@ void LeaderBoardManager::CheckOfflineTime() {
 
 void LeaderBoardManager::UpdateBotsAfterOffline(double hoursAway) {
     for (auto& row : leaderboardEntries)
-        if (IsBot(row)) row->cupPoints += CalculateBotCupIncrease(row->rank, hoursAway);
+        if (IsBot(row)) row->cupPoints = Tarnwick::SaturatingAdd(row->cupPoints, CalculateBotCupIncrease(row->rank, hoursAway));
     SortLeaderboard();
 }
 

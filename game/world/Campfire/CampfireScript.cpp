@@ -18,6 +18,7 @@
 #include "game/core/Event/UpdateTorch.h"
 #include "game/core/Event/WeatherChange.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/core/Profiles/SaturatingAdd.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Map/EnvironmentManager.h"
 #include "packages/core/EventManager/EventManager.h"
@@ -91,6 +92,8 @@ void CampfireScript::Init() {
     }
     ResetCampfireOnStartupAndRevive(true);
     UpdateLightIntensityValues(true);
+    // The reset lit the fire with the authored values; the level's own load only now.
+    if (campfireExperience > 0) ChangeCampfireIntensity(playerChecker ? FireIntensityMode::Medium : FireIntensityMode::Low, false);
     fuelDropTimer = fuelDropInterval;
     ChangePlayerLocation();
     StartCampfireFuelConsumptionRoutine();
@@ -190,7 +193,7 @@ void CampfireScript::ChangePlayerLocation() {
 
 void CampfireScript::ReceiveBurnable(AddBurnableToCampfire& e) {
     auto* gm = Tarnwick::GameManager::Instance();
-    campfireExperience += gm ? gm->GetHeatAmount(e.id) : 0;
+    campfireExperience = Tarnwick::SaturatingAdd(campfireExperience, gm ? gm->GetHeatAmount(e.id) : 0);
     SaveExp();
     if (!torchesStatus) {
         RaiseTorch(true);

@@ -1,6 +1,8 @@
 #pragma once
-// A flashlight's beam: at night it freezes a night boss that enters it and lets it hunt again when
-// it leaves or the beam goes off.
+// A flashlight's beam: at night it freezes every night boss that enters it and lets each hunt
+// again when it leaves or the beam goes off.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -13,12 +15,14 @@ class Flashlight_Lightzone : public engine::Component {
 public:
     engine::Ref<engine::Light> lightSource;
     engine::Ref<engine::Collider> lightZoneCollider;
-    engine::Ref<Boss_> _currentBoss;
+    // Every boss caught in the beam.
+    std::vector<engine::Ref<Boss_>> _currentBoss;
 
     void ChangeLightZoneState(bool state);
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
 private:
-    void Release();
+    static void Release(Boss_* boss);
+    void Forget(Boss_* boss);
 };

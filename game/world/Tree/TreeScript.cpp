@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTween.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Event/ChangeNoelEvent.h"
@@ -87,15 +88,13 @@ void TreeScript::BeingHitAnimation() {
         ogRecorded_ = true;
     }
     beingHitAnimation.Kill();
-    const float top = og_yPos;
-    engine::Ref<engine::Transform> ref = t;
-    beingHitAnimation = engine::TransformTween::LocalMoveY(t, top - 0.005f, 0.05f)
+    // Down and back as one tween from the resting height: nothing is built when it turns.
+    engine::Vector3 rest = t->localPosition();
+    rest.y = og_yPos;
+    t->SetLocalPosition(rest);
+    beingHitAnimation = engine::TransformTween::LocalMoveY(t, og_yPos - 0.005f, 0.05f)
                             .SetEase(engine::Ease::Linear)
-                            .OnComplete([this, ref, top] {
-                                if (!ref) return;
-                                beingHitAnimation = engine::TransformTween::LocalMoveY(ref.get(), top, 0.05f)
-                                                        .SetEase(engine::Ease::Linear);
-                            });
+                            .SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void TreeScript::ChoppedDown(bool IsPlayer) {

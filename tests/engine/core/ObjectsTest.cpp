@@ -19,6 +19,33 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 }
 
 struct Marker : Component {};
+
+// Lookups by a base, an exact class and an interface that sits at an offset in the object.
+struct Hittable {
+    virtual ~Hittable() = default;
+    virtual int Hit() = 0;
+};
+struct Creature : Component {
+    int hp = 3;
+};
+struct Wolf final : Creature, Hittable {
+    int Hit() override { return --hp; }
+};
+struct Deer final : Creature {};
+
+// Adds a marker and destroys another one while the frame runs.
+struct Swapper : Component {
+    Marker* gone = nullptr;
+    Marker* added = nullptr;
+    bool sawAdded = false, sawGone = true;
+    void Update() override {
+        if (added) return;
+        Object::Destroy(gone);
+        added = gameObject()->AddComponent<Marker>();
+        sawAdded = GetComponents<Marker>().size() == 2;  // both, until the frame ends
+    }
+    void LateUpdate() override { sawGone = GetComponent<Marker>() == gone; }
+};
 }  // namespace
 
 TEST_F(ObjectsTest, SetParentKeepsWorldPoseOrLocalPose) {
@@ -77,6 +104,40 @@ TEST_F(ObjectsTest, ComponentLookupsInChildrenAndParents) {
     EXPECT_EQ(leaf->GetComponentInParent<Marker>(), m);
     EXPECT_EQ(mid->GetComponentInParent<Marker>(), top);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+}
+
+TEST_F(ObjectsTest, LookupsByBaseExactClassAndInterface) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* wolf = a->AddComponent<Wolf>();
+    auto* deer = b->AddComponent<Deer>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads what the first learned
+        EXPECT_EQ(a->GetComponent<Creature>(), wolf);
+        EXPECT_EQ(a->GetComponent<Wolf>(), wolf);
+        EXPECT_EQ(a->GetComponent<Deer>(), nullptr);
+        ASSERT_EQ(a->GetComponent<Hittable>(), static_cast<Hittable*>(wolf));
+        const int hp = wolf->hp;
+        EXPECT_EQ(a->GetComponent<Hittable>()->Hit(), hp - 1);
+        EXPECT_EQ(b->GetComponent<Creature>(), deer);
+        EXPECT_EQ(b->GetComponent<Hittable>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Transform>(), b->transform());
+        EXPECT_EQ(static_cast<const GameObject*>(a)->GetComponent<const Creature>(), wolf);
+        EXPECT_EQ(ComponentCast<Hittable>(static_cast<Component*>(deer)), nullptr);
+    }
+    EXPECT_EQ(FindObjectsOfType<Hittable>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Creature>().size(), 2u);
+}
+
+TEST_F(ObjectsTest, ComponentsAddedAndDestroyedMidFrame) {
+    GameObject* a = GameObject::Create("a");
+    auto* gone = a->AddComponent<Marker>();
+    auto* swapper = a->AddComponent<Swapper>();
+    swapper->gone = gone;
+    Step();
+    EXPECT_TRUE(swapper->sawAdded);
+    EXPECT_TRUE(swapper->sawGone);  // destroyed at the frame's end, still there in LateUpdate
+    EXPECT_EQ(a->GetComponent<Marker>(), swapper->added);
+    EXPECT_EQ(a->GetComponents<Marker>().size(), 1u);
 }
 
 TEST_F(ObjectsTest, HandlesDieWithTheirObjectAndSlotsAreNotConfused) {

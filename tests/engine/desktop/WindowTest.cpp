@@ -274,3 +274,51 @@ TEST_F(WindowTest, AnAlwaysOutlineShowsThroughAWallAndAVisibleOneDoesNot) {
     const std::uint8_t* behind = rim(img);
     EXPECT_TRUE(grey(behind)) << "behind " << int(behind[0]) << "," << int(behind[1]) << "," << int(behind[2]);
 }
+
+// A night beam on dark ground: it brightens the ground ahead, and ten far lamps registered before
+// it do not push it out of the eight lights the shader takes.
+TEST_F(WindowTest, ABeamLightsTheGroundAheadAtNightPastFarLamps) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 4, -9});
+    cam->transform()->LookAt(Vector3(0, 0, 0));
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    RenderSettings::SetSkybox(nullptr);
+    RenderSettings::SetFog(false);
+    RenderSettings::SetAmbientLight(Color(0.05f, 0.05f, 0.08f));
+    GameObject* moon = GameObject::Create("Sun");
+    moon->transform()->SetRotation(Quaternion::Euler(50, -30, 0));
+    auto* sun = moon->AddComponent<Light>();
+    sun->SetType(LightType::Directional);
+    sun->SetIntensity(0.05f);
+    for (int i = 0; i < 10; ++i) {
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform()->SetPosition({-45.0f + 10.0f * static_cast<float>(i), 1, 60});
+        auto* point = lamp->AddComponent<Light>();
+        point->SetType(LightType::Point);
+        point->SetIntensity(300);
+        point->SetRange(3);
+    }
+    GameObject* hand = GameObject::Create("Beam");
+    hand->transform()->SetPosition({0, 1.2f, -5});
+    hand->transform()->SetRotation(Quaternion::Euler(20, 0, 0));
+    auto* beam = hand->AddComponent<Light>();
+    beam->SetType(LightType::Spot);
+    beam->SetIntensity(1800);
+    beam->SetRange(18);
+    beam->SetSpotAngle(45);
+    Primitive("Ground", PrimitiveType::Plane, {0, 0, 0}, {4, 1, 4}, Color(0.6f, 0.6f, 0.6f));
+
+    auto ground = [&](const PixelImage& img) {
+        Vector3 sp = Camera::main()->WorldToViewportPoint(Vector3(0, 0, 0));
+        const std::uint8_t* px = img.Pixel(static_cast<int>(sp.x * img.width), static_cast<int>((1 - sp.y) * img.height));
+        return px[0] + px[1] + px[2];
+    };
+    PixelImage img;
+    Shoot("beam-on", 3, img);
+    const int lit = ground(img);
+    beam->SetEnabled(false);
+    Shoot("beam-off", 3, img);
+    const int dark = ground(img);
+    EXPECT_GT(lit, dark + 90) << "lit " << lit << " dark " << dark;
+}

@@ -1,4 +1,5 @@
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TerrainCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -208,6 +209,35 @@ TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
     Physics::IgnoreLayerCollision(8, 9, false);
     Fixed();
     EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+}
+
+}  // namespace physicstest
+
+namespace physicstest {
+
+// Only colliders whose transform or a parent's moved are taken into the simulation; one carried
+// by its parent meets the trigger at the next step.
+TEST_F(TriggerTest, ACollidersParentMovingItIsSyncedStillOnesAreNot) {
+    for (int i = 0; i < 20; ++i) Box("Rock" + std::to_string(i), {-20.0f - 3 * i, 0, 5}, {1, 1, 1});
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 0, -10});
+    cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* probe = Sphere("Probe", {0, 0, -10}, 0.25f);
+    probe->transform()->SetParent(cart->transform());
+    Fixed(2);
+    PhysicsWorld* world = PhysicsWorld::Find();
+    ASSERT_NE(world, nullptr);
+    Fixed();
+    EXPECT_EQ(world->collidersSynced(), 0);
+    Clear();
+
+    cart->transform()->SetPosition({0, 0, 0});  // the probe rides into the zone
+    Fixed();
+    EXPECT_EQ(world->collidersSynced(), 1);
+    EXPECT_EQ(zoneLog, std::vector<std::string>{"Enter:Probe"});
+    Fixed();
+    EXPECT_EQ(world->collidersSynced(), 0);
+    EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Probe", "Stay:Probe"}));
 }
 
 }  // namespace physicstest

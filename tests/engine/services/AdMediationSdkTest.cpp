@@ -127,9 +127,11 @@ TEST_F(AdMediationSdkTest, RewardedShowRunsItsCallbacksInOrderWhilePaused) {
     EXPECT_EQ(st.format, AdFormat::Rewarded);
     EXPECT_EQ(st.placement, "shop");
     EXPECT_NEAR(st.secondsLeft, 3.0 - 1.0 / 60, 0.02);
+    EXPECT_TRUE(app.held());  // the game stands still under it
     RunFor(3.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"displayed:r", "revenue:r", "reward:r", "hidden:r"}));
     EXPECT_FALSE(AdMediationSdk::fullscreen().showing);
+    EXPECT_FALSE(app.held());
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0].adUnitIdentifier, "r");
     EXPECT_EQ(revenue[0].adFormat, "REWARDED");
@@ -163,6 +165,7 @@ TEST_F(AdMediationSdkTest, ScriptedShowOutcomes) {
         RunFor(3.5);
         EXPECT_EQ(calls, c.expected);
         EXPECT_FALSE(AdMediationSdk::fullscreen().showing);
+        EXPECT_FALSE(app.held());
     }
 }
 
@@ -177,6 +180,8 @@ TEST_F(AdMediationSdkTest, ASecondFullScreenShowFailsWhileOneIsUp) {
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"displayed:i", "revenue:i", "displayFailed:a"}));
     EXPECT_TRUE(AdMediationSdk::IsAdReady(AdFormat::AppOpen, "a"));  // a refused show keeps its creative
+    RunFor(3.0);
+    EXPECT_FALSE(app.held()) << "the refused show must not keep the game held";
 }
 
 TEST_F(AdMediationSdkTest, BannerAndMRecPlacementInPixels) {
@@ -235,4 +240,10 @@ TEST_F(AdMediationSdkTest, ResetAndUnsubscribeDropPendingAnswers) {
     RunFor(1.5);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(AdMediationSdk::IsAdReady(AdFormat::Interstitial, "i"));
+
+    // A reset during a show drops its close, so it lets the game go itself.
+    AdMediationSdk::ShowAd(AdFormat::Interstitial, "i");
+    ASSERT_TRUE(app.held());
+    AdMediationSdk::Reset();
+    EXPECT_FALSE(app.held());
 }

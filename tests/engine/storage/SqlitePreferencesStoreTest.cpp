@@ -124,6 +124,23 @@ TEST_F(SqlitePrefs, FileIsWalAndReadableWithPlainSql) {
               (std::vector<std::string>{"Lv|int|integer|3", "name|text|text|Ash", "vol|float|real|0.5"}));
 }
 
+// A plain flush lives in the log until it is synced; the durable one leaves the file complete on
+// its own, so nothing waits on a log a power loss could cut.
+TEST_F(SqlitePrefs, ADurableFlushLeavesEverythingInTheFileItself) {
+    auto s = Open();
+    s->SetInt("Lv", 3);
+    ASSERT_TRUE(s->Flush());
+    EXPECT_GT(fs::file_size(dir / "prefs.db-wal"), 0u);
+    s->SetInt("day", 7);
+    ASSERT_TRUE(s->FlushDurably());
+    EXPECT_EQ(fs::file_size(dir / "prefs.db-wal"), 0u);
+
+    TempDir copy;
+    fs::copy_file(File(), copy / "prefs.db");  // the file alone, without the log
+    RawDb raw(copy / "prefs.db");
+    EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"Lv|3", "day|7"}));
+}
+
 TEST_F(SqlitePrefs, LaterFlushesWriteOnlyChangedAndDeletedKeys) {
     auto s = Open();
     s->SetInt("a", 1);

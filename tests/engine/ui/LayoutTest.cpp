@@ -3,6 +3,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/routine/Routine.h"
 #include "tests/engine/ui/UiTestBase.h"
@@ -169,4 +171,49 @@ TEST_F(LayoutTest, LayoutIsDoneBeforeTheEndOfTheFrame) {
     Step();
     EXPECT_EQ(adder->measured, 3 * 30 + 2 * 5.0f);
     EXPECT_EQ(content->transform()->GetChild(2)->gameObject()->GetComponent<RectTransform>()->anchoredPosition().y, -(70 + 15.0f));
+}
+
+// Only a canvas in which something changed is laid out, once; a still frame lays out nothing.
+TEST_F(LayoutTest, OnlyAChangedCanvasIsLaidOut) {
+    Canvas* a = MakeCanvas("A");
+    Canvas* b = MakeCanvas("B", 1);
+    RectTransform* content = MakeRect(a, "Content", {0, 0}, {200, 0});
+    content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    auto* label = MakeRect(content, "Label", {0, 0}, {200, 20})->gameObject()->AddComponent<Text>();
+    label->SetFontSize(20);
+    label->SetText("one");
+    RectTransform* row = MakeRect(content, "Row", {0, 0}, {200, 30});
+    row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+    MakeImage(b, "Icon", {0, 0}, {10, 10});
+    UiSystem& ui = app.GetSubsystem<UiSystem>();
+    Step();
+    EXPECT_EQ(content->rect().height, 20 + 30.0f);
+    const std::size_t drawn = ui.drawList().size();
+
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 0);
+    label->SetText("one");  // the same text changes nothing
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 0);
+    EXPECT_EQ(ui.drawList().size(), drawn);
+
+    label->SetText("one\ntwo");
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 1);
+    EXPECT_EQ(content->rect().height, 40 + 30.0f);
+
+    row->gameObject()->SetActive(false);  // an activation
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 1);
+    EXPECT_EQ(content->rect().height, 40.0f);
+    EXPECT_EQ(ui.drawList().size(), drawn);
+
+    Screen::SetResolution(800, 600);
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 2);
+    EXPECT_EQ(b->GetComponent<RectTransform>()->rect().width, 800.0f);
+    Step();
+    EXPECT_EQ(ui.canvasesLaidOut(), 0);
+    Screen::SetResolution(1280, 720);
 }

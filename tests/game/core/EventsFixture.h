@@ -10,6 +10,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "tests/game/core/GameCoreFixture.h"
+#include "tests/support/RecordingPlayer.h"
 
 namespace eventstest {
 
@@ -27,7 +28,7 @@ struct TestHub : Tarnwick::GameController {
     }
 };
 
-using TestPlayer = Tarnwick::pThirdPersonController;
+using TestPlayer = testsupport::RecordingPlayer;
 
 struct TestUI : UIMainManager {
     bool joystickShown = true;

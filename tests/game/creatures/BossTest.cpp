@@ -251,6 +251,51 @@ TEST_F(BossTest, AFlashlightFreezesTheWolfAtNightUntilItLetsGo) {
     EXPECT_TRUE(wolf->states().IsCurrent<BossChasingState>()) << "by day the beam does nothing";
 }
 
+// The beam holds every boss it catches, and lets go only of one it still holds: a wolf escaping
+// at daybreak, or one back in its pool, keeps what it is doing.
+TEST_F(BossTest, TheBeamHoldsEveryBossAndReleasesOnlyThoseStillFrozen) {
+    Step();
+    Boss_* wolf = controller_->boss.get();
+    wolf->gameObject()->SetTag("Boss");
+    auto* second = gm->objectPool.GetBoss(Vector3(5, 0, -20))->GetComponent<Boss_>();
+    ASSERT_NE(second, wolf);
+    second->gameObject()->SetTag("Boss");
+    Step();
+    auto* beam = GameObject::Create("Beam")->AddComponent<Flashlight_Lightzone>();
+    auto* wolfBody = wolf->GetComponent<engine::CapsuleCollider>();
+    auto* secondBody = second->GetComponent<engine::CapsuleCollider>();
+    beam->OnTriggerEnter(wolfBody);
+    beam->OnTriggerEnter(secondBody);
+    EXPECT_EQ(beam->_currentBoss.size(), 2u);
+    beam->ChangeLightZoneState(false);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossChasingState>());
+    EXPECT_TRUE(second->states().IsCurrent<BossChasingState>()) << "the first caught is not left frozen";
+    EXPECT_TRUE(beam->_currentBoss.empty());
+
+    // Daybreak while frozen: switching off leaves the wolf escaping.
+    beam->ChangeLightZoneState(true);
+    beam->OnTriggerEnter(wolfBody);
+    controller_->BossEscape();
+    ASSERT_TRUE(wolf->states().IsCurrent<BossEscapeState>());
+    clock->nightEventsStarted = false;
+    beam->ChangeLightZoneState(false);
+    EXPECT_TRUE(wolf->states().IsCurrent<BossEscapeState>());
+
+    // A boss that went back to its pool while held is left alone; an exit after the night forgets.
+    clock->nightEventsStarted = true;
+    beam->ChangeLightZoneState(true);
+    beam->OnTriggerEnter(secondBody);
+    second->gameObject()->SetActive(false);
+    beam->ChangeLightZoneState(false);
+    EXPECT_TRUE(second->states().IsCurrent<BossLightScareState>());
+    second->gameObject()->SetActive(true);
+    beam->OnTriggerEnter(secondBody);
+    clock->nightEventsStarted = false;
+    beam->OnTriggerExit(secondBody);
+    EXPECT_TRUE(beam->_currentBoss.empty());
+    EXPECT_TRUE(second->states().IsCurrent<BossLightScareState>()) << "by day an exit only forgets";
+}
+
 TEST_F(BossTest, TheBurningFireStunsTheWolfOnceAndHoldsItOffUntilItLeaves) {
     Step();
     Boss_* wolf = controller_->boss.get();
@@ -267,6 +312,16 @@ TEST_F(BossTest, TheBurningFireStunsTheWolfOnceAndHoldsItOffUntilItLeaves) {
     EXPECT_TRUE(wolf->scare);
     EXPECT_TRUE(wolf->states().IsCurrent<BossStunState>());
     EXPECT_TRUE(wolf->IsStunned);
+    // Leaving the fire's small hit box well inside the zone is no leaving of the fire.
+    fire->campfireZone = zoneObject;
+    auto* hitObject = GameObject::Create("FireHit", fire->transform());
+    hitObject->SetTag("Campfire");
+    auto* hitBox = hitObject->AddComponent<engine::BoxCollider>();
+    hitBox->SetIsTrigger(true);
+    wolf->OnTriggerExit(hitBox);
+    EXPECT_TRUE(wolf->inSideCF);
+    wolf->OnTriggerExit(zone);
+    EXPECT_FALSE(wolf->inSideCF);
     RunFor(2.1);
     EXPECT_EQ(wolf->currentState, EnemyState::Escape);
     wolf->OnTriggerStay(zone);

@@ -8,6 +8,7 @@
 #include "game/core/Controllers/GameController.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/player/Elements/PlayerElements.h"
+#include "tests/support/RecordingPlayer.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "packages/tracking/TrackingManager.h"
 #include "tests/engine/services/StandIns.h"
@@ -52,7 +53,7 @@ protected:
             hub = engine::GameObject::Create("GameController")->AddComponent<Tarnwick::GameController>();
             hub->_timeController = engine::GameObject::Create("Clock")->AddComponent<Hollowmere::TimeController>();
             playerObject = engine::GameObject::Create("Player");
-            player = playerObject->AddComponent<Tarnwick::pThirdPersonController>();
+            player = playerObject->AddComponent<testsupport::RecordingPlayer>();
             stats = playerObject->AddComponent<Tarnwick::PlayerElements>();
             player->playerElements = stats;
             hub->_pThirdPersonController = player;
@@ -75,7 +76,7 @@ protected:
     UIMainManager* ui = nullptr;
     Tarnwick::GameController* hub = nullptr;
     engine::GameObject* playerObject = nullptr;
-    Tarnwick::pThirdPersonController* player = nullptr;
+    testsupport::RecordingPlayer* player = nullptr;
     Tarnwick::PlayerElements* stats = nullptr;
 };
 

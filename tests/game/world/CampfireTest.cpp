@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,23 @@ TEST_F(CampfireTest, ASavedLevelAboveSixIsClamped) {
     EXPECT_EQ(fire->nextLevelExpRequirement, Row(5).FuelRequired);
     EXPECT_TRUE(camp.models[5]->gameObject()->activeSelf());
 }
+
+TEST_F(CampfireTest, AFeedOnAFuelNearTheIntMaximumStaysThere) {
+    CampfireScript* fire = Start(6, std::numeric_limits<int>::max() - 5, true);
+    Feed(FuelID::Log);
+    EXPECT_EQ(fire->GetFireExp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(gm->PlayerProfile()->campfireExp, std::numeric_limits<int>::max());
+}
+
+class CampfireRelightTest : public CampfireTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CampfireRelightTest, ARestartWithFuelLightsTheFireWithItsLevelsLowValue) {
+    Start(GetParam(), 400, true);
+    RunFor(1.5);
+    EXPECT_NEAR(camp.light->intensity(), Row(GetParam() - 1).LowLightValue, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampfireRelightTest, ::testing::Values(3, 6));
 
 struct RestartCase {
     int level, saved;

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/Item/Fuel.h"
+#include "game/world/ItemRespawner/ItemOnMapTrackingManager.h"
+#include "game/world/ItemRespawner/ItemSetSpawner.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -82,6 +89,75 @@ TEST_F(ItemRespawnerTest, TheAuthoringToolAttachesFoodFuelAndTradingOnly) {
     EXPECT_FALSE(weapon->itemRespawner);
     respawner->DetachItems();
     EXPECT_FALSE(fuel->itemRespawner);
+}
+
+// Item sets: each container shows one of its arrangements; those shown earlier stay shown.
+TEST(ItemSetTest, ContainersShowOneRandomSetAndTheSpawnerBuildsThemByName) {
+    engine::Application app;
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<ItemSetSpawner>();
+    spawner->gameObjectNameToBecomeContainer = "Sets";
+    auto sets = [&](int n) {
+        GameObject* holder = GameObject::Create("Sets", spawner->transform());
+        for (int i = 0; i < n; ++i) GameObject::Create("Set_" + std::to_string(i), holder->transform());
+        return holder;
+    };
+    GameObject* three = sets(3);
+    GameObject* one = sets(1);
+    GameObject* none = sets(0);
+    GameObject::Create("Other", spawner->transform());
+    spawner->FindObjectsWithName();
+    ASSERT_EQ(spawner->gameObjectsWithSpecifiedName.size(), 3u);
+    spawner->BuildContainers();
+    spawner->BuildContainers();
+    EXPECT_EQ(three->GetComponents<ItemSetContainer>().size(), 1u) << "one container each";
+    spawner->CollectContainers();
+    ASSERT_EQ(spawner->itemSetContainers.size(), 3u);
+    for (auto& c : spawner->itemSetContainers) c->CollectSets();
+
+    engine::Random::InitState(5);
+    spawner->Init();
+    auto* big = three->GetComponent<ItemSetContainer>();
+    ASSERT_TRUE(big->currentlyActiveSetRef);
+    int shown = 0;
+    for (auto& set : big->itemSets) shown += set->activeSelf();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(big->currentlyActiveSetRef->activeSelf());
+    EXPECT_EQ(big->itemSets[static_cast<std::size_t>(big->chosenSetNumber)].get(), big->currentlyActiveSetRef.get());
+    auto* single = one->GetComponent<ItemSetContainer>();
+    EXPECT_EQ(single->chosenSetNumber, 0);
+    EXPECT_TRUE(single->itemSets[0]->activeSelf());
+    EXPECT_FALSE(none->GetComponent<ItemSetContainer>()->currentlyActiveSetRef);
+
+    // Every index is drawn in time, and a second draw leaves the first one shown.
+    std::set<int> drawn{big->chosenSetNumber};
+    for (int i = 0; i < 60; ++i) {
+        big->ActivateRandomSet();
+        drawn.insert(big->chosenSetNumber);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
+    for (auto& set : big->itemSets) EXPECT_TRUE(set->activeSelf());
+
+    spawner->RevertContainers();
+    EXPECT_EQ(three->GetComponent<ItemSetContainer>(), nullptr);
+}
+
+TEST(ItemSetTest, TheTrackingManagerSwitchesTheEventAndThePhysicsOfItsItems) {
+    engine::Application app;
+    auto* manager = GameObject::Create("Tracking")->AddComponent<ItemOnMapTrackingManager>();
+    GameObject* go = GameObject::Create("Log", manager->transform());
+    auto* item = go->AddComponent<Item>();
+    item->itemRb = go->AddComponent<engine::Rigidbody>();
+    item->itemRb->SetIsKinematic(true);
+    auto* bare = GameObject::Create("Bare", go->transform())->AddComponent<Item>();
+    manager->CollectItems();
+    ASSERT_EQ(manager->itemsOnMap.size(), 2u);
+    manager->TrackingOn();
+    EXPECT_TRUE(item->allowSendingTrackingMessage);
+    EXPECT_TRUE(bare->allowSendingTrackingMessage);
+    EXPECT_FALSE(item->itemRb->isKinematic());
+    manager->TrackingOff();
+    EXPECT_FALSE(item->allowSendingTrackingMessage);
+    EXPECT_FALSE(item->itemRb->isKinematic()) << "off leaves the bodies";
 }
 
 }  // namespace

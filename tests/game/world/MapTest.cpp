@@ -79,7 +79,10 @@ TEST_F(MapTest, WallsFadeOverHalfASecondThenGo) {
     EXPECT_TRUE(Shown(5));
     EXPECT_FLOAT_EQ(Alpha(5), 1);
     camp.walls->DisableWalls(0, true);  // level 0 fades nothing
-    camp.walls->DisableWalls(9, false);
+    camp.walls->DisableWalls(9, false);  // nor a level without walls
+    RunFor(0.6);
+    for (int level = 1; level <= 6; ++level) EXPECT_EQ(Shown(level), level > 3) << level;
+    EXPECT_FLOAT_EQ(Alpha(5), 1);
 }
 
 TEST_F(MapTest, TheWallDetectorNamesTheNextLevel) {

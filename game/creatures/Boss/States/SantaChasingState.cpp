@@ -8,7 +8,7 @@
 void SantaChasingState::ChaseOutsideFire(IBossTarget& target) {
     engine::NavMeshAgent* agent = enemy->_agent.get();
     const engine::Vector3 at = target.TargetTransform()->position();
-    if (bossworld::ChristmasOn()) {
+    if (Enemy::ChristmasOn()) {
         agent->SetDestination(at);
     } else if (bossworld::InSnowLand(at)) {
         enemy->IsMoving = true;

@@ -8,7 +8,7 @@
 
 DangerChasingState::DangerChasingState(Enemy* e) : enemy(e), _agent(e->_agent) {}
 
-bool DangerChasingState::Usable() const { return _agent && _agent->isActiveAndEnabled() && _agent->isOnNavMesh(); }
+bool DangerChasingState::Usable() const { return Enemy::IsUsable(_agent.get()); }
 
 void DangerChasingState::OnEnter() {
     enemy->IsMoving = true;

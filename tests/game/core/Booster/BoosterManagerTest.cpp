@@ -141,6 +141,21 @@ TEST_F(BoosterManagerTest, ATypeWithoutATableRowLastsAboutOneSecond) {
     EXPECT_FALSE(boosters->GetSpeedBoosterStatus());
 }
 
+TEST_F(BoosterManagerTest, ABoosterWhoseRowFailedToBuildStillRunsOut) {
+    boosters->boosterSlotPrefab = nullptr;
+    Step();
+    panel->SetInfo();
+    ASSERT_EQ(boosters->availableBoosters.size(), 3u);
+    ASSERT_EQ(Slot(0), nullptr);
+    boosters->ChangeBoosterStatus(BoosterType::ExtraWoodBooster, true);
+    EXPECT_TRUE(boosters->GetExtraWoodBoosterStatus());
+    RunFor(5.5, 0.25f);
+    EXPECT_TRUE(boosters->GetExtraWoodBoosterStatus());
+    RunFor(1.0, 0.25f);
+    EXPECT_FALSE(boosters->GetExtraWoodBoosterStatus());
+    EXPECT_FALSE(boosters->BoosterClockRunning());
+}
+
 }  // namespace
 
 namespace {

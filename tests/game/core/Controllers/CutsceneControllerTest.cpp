@@ -6,10 +6,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Controllers/CutsceneController.h"
 #include "game/core/Others/CutsceneAssistant.h"
 #include "game/core/Others/CutsceneEnvironment.h"
 #include "game/ui/Tutorial/CutsceneTransitionPanel.h"
+#include "packages/ads/AdManager.h"
 #include "tests/game/core/EventsFixture.h"
 
 namespace {
@@ -66,8 +68,38 @@ struct RecTutorial : TutorialPanel {
     }
 };
 
+// The banner's side of the ad network: its hides and shows go into the call list.
+struct RecAds : Vantor::Ads::IAdsModule {
+    void Init(Vantor::Ads::AdManager*, const Vantor::Ads::AdsUnitIds&, const Vantor::Ads::AdsUnitIds&,
+              const std::vector<std::string>&) override {}
+    void Update() override {}
+    void UpdateBannerPosition() override {}
+    void UpdateMRECPosition() override {}
+    bool IsLoaded(Vantor::Ads::AdsType) override { return true; }
+    void LoadAd(Vantor::Ads::AdsType) override {}
+    void ShowAds(Vantor::Ads::AdsType t, Vantor::Ads::AdsCallback, const std::string&) override {
+        if (t == Vantor::Ads::AdsType::Banner) Record("Show(Banner)");
+    }
+    void Hide(Vantor::Ads::AdsType t) override {
+        if (t == Vantor::Ads::AdsType::Banner) Record("Hide(Banner)");
+    }
+};
+
 class CutsceneControllerTest : public eventstest::EventsTest {
 protected:
+    void SetUp() override {
+        eventstest::EventsTest::SetUp();
+        Vantor::Ads::AdManager* ads = nullptr;
+        {
+            engine::Lifecycle::Batch batch;
+            ads = GameObject::Create("AdManager")->AddComponent<Vantor::Ads::AdManager>();
+            ads->adsNetworkConfig.adsModule = Vantor::Ads::AdsModuleType::SecondNetwork;
+        }
+        ads->_adsModule = std::make_unique<RecAds>();
+        logs.Clear();  // the manager's own start found no network
+        Step();
+        calls.clear();  // the game's first banner, before any cutscene
+    }
     CutsceneControllerTest() {
         engine::Lifecycle::Batch batch;
         controller = GameObject::Create("CutsceneController", hub->transform())->AddComponent<CutsceneController>();
@@ -147,6 +179,7 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
         "SetActiveCamera(Cutscene_TheWolfStartToHunt_Camera)",
         "JoyStick(false)",  // the popups off
         "JoyStick(false)",
+        "Hide(Banner)",
         "StartTransition",
         "CutsceneAssistant.PlayCutscene(Cutscene_TheWolfStartToHunt)",
         "FinishTransition",
@@ -157,6 +190,7 @@ TEST_F(CutsceneControllerTest, TheCycleRunsInItsOrderAndLeavesTheGameAsItWas) {
         "SetActiveCamera(Main Camera)",  // culling follows the main camera again
         "JoyStick(true)",
         "OpenTutorial(WolfAttackTutorial)",
+        "Show(Banner)",
     };
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -203,8 +237,8 @@ TEST_F(CutsceneControllerTest, CultistPacksPickTheirCutsceneAndSpawnThreeSeconds
         calls.clear();
         controller->PlayCutscene(SpecialEvent::CultistAttack, c.pack);
         PlayThrough(2.5);
-        ASSERT_GT(calls.size(), 4u);
-        EXPECT_EQ(calls[4], std::string("CutsceneAssistant.PlayCutscene(") + c.cutscene + ")") << c.pack;
+        ASSERT_GT(calls.size(), 5u);
+        EXPECT_EQ(calls[5], std::string("CutsceneAssistant.PlayCutscene(") + c.cutscene + ")") << c.pack;
         EXPECT_TRUE(controller->blockingTheNextCutsceneCall) << "blocked until the pack spawns";
         EXPECT_EQ(CountOf("SpawnCultistGroup(" + std::to_string(c.pack) + ")"), 0);
         RunFor(3.0, 0.05f);
@@ -275,6 +309,39 @@ TEST_F(CutsceneControllerTest, AMissingSkyOrSunIsSkippedAndTheRestRestored) {
     EXPECT_EQ(RenderSettings::skybox(), nullptr);
     EXPECT_EQ(RenderSettings::fogEndDistance(), 250);
     EXPECT_EQ(sun->intensity(), 0.9f);
+}
+
+TEST_F(CutsceneControllerTest, TheClocksLookTweensWaitWhileTheCutsceneShowsItsOwnLook) {
+    Step();
+    Hollowmere::TimeController* clock = hub->_timeController.get();
+    const engine::Color dusk(0.9f, 0.5f, 0.3f, 1);
+    clock->dayNightAnimation = engine::Tween::To<engine::Color>([] { return RenderSettings::ambientLight(); },
+                                                                [](engine::Color c) { RenderSettings::SetAmbientLight(c); },
+                                                                dusk, 10.0f);
+    Step();
+    controller->PlayCutscene(SpecialEvent::TheWolfStartToHunt, -1);
+    Step(3);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(RenderSettings::ambientLight(), engine::Color(0.2f, 0.2f, 0.4f, 1)) << "the cutscene's own look wins";
+    PlayThrough();
+    EXPECT_TRUE(clock->dayNightAnimation.IsPlaying()) << "the day's look goes on after it";
+    RunFor(10.5);
+    EXPECT_EQ(RenderSettings::ambientLight(), dusk);
+}
+
+TEST_F(CutsceneControllerTest, ACutsceneWithoutADirectorIsSkippedWithAnError) {
+    auto* go = GameObject::Create("Cutscene_NoDirector");
+    go->AddComponent<RecAssistant>();
+    go->SetActive(false);
+    controller->cutscenes[SpecialEvent::AlienInvasion] = {go->GetComponent<RecAssistant>()};
+    Step();
+    controller->PlayCutscene(SpecialEvent::AlienInvasion, -1);
+    PlayThrough();
+    EXPECT_TRUE(logs.Contains(engine::LogType::Error, "no director"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(ui->cutsceneIsRunning);
+    EXPECT_FALSE(controller->blockingTheNextCutsceneCall);
+    EXPECT_EQ(CountOf("SpawnUFOAfterCutscene"), 1) << "what follows the cutscene still happens";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,15 @@ TEST_F(TimeControllerTest, BedBonusAddsToEveryDayChange) {
     EXPECT_EQ(clock->day, 3);
     clock->ChangeDayIncrementBonus(1, true);
     EXPECT_EQ(clock->dayIncrementBonus, 0);
+}
+
+TEST_F(TimeControllerTest, ASavedDayAtTheIntMaximumStaysThereAtMidnight) {
+    Build();
+    clock->Init();
+    clock->day = std::numeric_limits<int>::max();
+    clock->ChangeDayIncrementBonus(1, false);
+    Play(114.5);
+    EXPECT_EQ(clock->day, std::numeric_limits<int>::max());
 }
 
 TEST_F(TimeControllerTest, ADayChangeEndsARunningSpell) {

@@ -5,6 +5,7 @@
 
 #include "game/core/Others/BigNumberExtension.h"
 #include "game/core/Others/TimeConverter.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ TEST(BigNumberExtensionTest, ShortTexts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BigNumberExtension::ToReadableString(c.number, c.places), c.text) << c.number << " " << c.places;
+}
+
+TEST(BigNumberExtensionTest, AHugeNumberOfPlacesIsCappedWithAWarning) {
+    testsupport::LogCapture logs;
+    EXPECT_EQ(BigNumberExtension::ToReadableString(1500, INT_MAX), "1.50000000000000000000K");
+    EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "[BigNumberExtension]"));
 }
 
 TEST(TimeConverterTest, IntegerFormsDivideWhereTheFormulaDoes) {

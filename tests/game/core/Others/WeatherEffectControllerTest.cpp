@@ -22,6 +22,16 @@ using engine::Vector3;
 using Hollowmere::ThunderStrikeScript;
 using Hollowmere::WeatherEffectController;
 
+// Counts the strikes' sounds.
+class CountingAudio : public EntityAudio {
+public:
+    void PlayAttackAudio() override {
+        ++attackPlays;
+        EntityAudio::PlayAttackAudio();
+    }
+    int attackPlays = 0;
+};
+
 class WeatherEffectControllerTest : public eventstest::EventsTest {
 protected:
     WeatherEffectControllerTest() {
@@ -77,7 +87,7 @@ protected:
         bolts->shape.angle = 0;
         bolts->shape.radius = 0.1f;
         thunder->lightning = bolts;
-        sound = bolt->AddComponent<EntityAudio>();
+        sound = bolt->AddComponent<CountingAudio>();
         thunder->lightningAudio = sound;
         weather->thunder = thunder;
 
@@ -95,7 +105,7 @@ protected:
     WeatherEffectController* weather = nullptr;
     ThunderStrikeScript* thunder = nullptr;
     engine::ParticleSystem* bolts = nullptr;
-    EntityAudio* sound = nullptr;
+    CountingAudio* sound = nullptr;
 };
 
 TEST_F(WeatherEffectControllerTest, RainPlaysOnTheCameraWithTheWarningAndTheSoundUntilItEnds) {
@@ -226,6 +236,20 @@ TEST_F(WeatherEffectControllerTest, ABoltAimedAtThePlayerStandsOnTheGroundsOrigi
     EXPECT_FLOAT_EQ(player->damagePercentTaken, 5);
     RunFor(0.3);
     EXPECT_FALSE(thunder->lightningHitbox->enabled()) << "open for 0.2 s";
+}
+
+TEST_F(WeatherEffectControllerTest, ALongFrameDoesNotCarryTheBoltOverTheBoxUnseen) {
+    thunder->strikePlayerPercent = 100;
+    bolts->main.startSpeed = 60;  // 12 m a frame at dt 0.2: from 20 up past the 4 m box between two frames
+    player->transform()->SetPosition(Vector3(10, 0, 10));
+    Step();
+    thunder->ActivateLightning();
+    bool opened = false;
+    for (int i = 0; i < 10 && !opened; ++i) {
+        Step(1, 0.2f);
+        opened = thunder->lightningHitbox->enabled();
+    }
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(WeatherEffectControllerTest, ABoltFarFromThePlayerOpensItsBoxWithoutHurting) {

@@ -229,6 +229,8 @@ TEST_F(PlayerProfilesTest, CorruptValuesReadAsDefaultsAndSpareTheOtherKeys) {
         {"CrB", 0, 1},
         {"player_day", -3, 1},
         {"campfire_level", -1, 0},
+        {"campfire_exp", 2147483647, 1000000000},
+        {"campfire_exp", -7, 0},
         // The avatar is only tested for being non-zero: any number is kept as stored.
         {"ava_player", 2, 2},
         {"ava_player", -1, -1},

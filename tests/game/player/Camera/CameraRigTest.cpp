@@ -247,6 +247,7 @@ TEST_F(CameraRigTest, ShakesRestoreTheBaseAndEndOnce) {
 
     starts = ends = 0;
     shake->StartShake(0.05f, 0.15f, start, end);
+    EXPECT_NE(cameraController->transform()->localPosition(), base) << "displaced from the start";
     Step();
     EXPECT_NE(cameraController->transform()->localPosition(), base);
     shake->StartShake(0.05f, 0.15f, start, end);

@@ -255,6 +255,21 @@ TEST_F(DamageTest, OneDeathOnePanelEvenWhenStarvationReportsItAgain) {
     EXPECT_EQ(DeathEvents().size(), 1u);
 }
 
+TEST_F(DamageTest, AReplayOrReviveBeforeThePanelShowsLeavesNoFreezeBehind) {
+    for (bool replay : {true, false}) {
+        SCOPED_TRACE(replay ? "replay" : "revive");
+        stats->SetHP(5);
+        controller->TakeDamage(10, EnemyID::Wolf);
+        ASSERT_TRUE(action->_IsDie);
+        RunFor(0.5);
+        if (replay) controller->Replay();
+        else controller->Revive();
+        RunFor(1.5);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(DamageTest, ReplayRestartsTheRunReviveContinuesIt) {
     auto* campfire = GameObject::Create("Campfire")->AddComponent<CampfireScript>();
     auto* map = GameObject::Create("Map")->AddComponent<MapManager>();

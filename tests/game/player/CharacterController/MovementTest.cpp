@@ -163,7 +163,12 @@ TEST_F(ControllerTest, ADeadStunnedOrRidingPlayerIsNotMoved) {
 namespace controllertest {
 namespace {
 
-struct RecordingBag : BagInventoryPanel {};
+struct RecordingBag : BagInventoryPanel {
+    void CheckEquippedPetStartup() override { ++petStartupCalls; }
+    void CheckEquippedVehicleStartup() override { ++vehicleStartupCalls; }
+    int petStartupCalls = 0;
+    int vehicleStartupCalls = 0;
+};
 
 TEST_F(ControllerTest, TheFirstProbeRestoresPetsAndTheVehicleAndADeathMovesPetsOnlyAfterwards) {
     auto* bag = GameObject::Create("Bag")->AddComponent<RecordingBag>();
@@ -219,7 +224,9 @@ TEST_F(ControllerTest, TheAlternateMoverGlidesAtExactlyMoveSpeedAndNeverFalls) {
     EXPECT_FLOAT_EQ(go->transform()->position().y, 3.0f) << "no gravity";
     // Without its input holder it moves nothing and does not fail.
     alt->_input = nullptr;
+    const Vector3 stopped = go->transform()->position();
     Step(5);
+    EXPECT_EQ(go->transform()->position(), stopped);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(PlayerActionsTest, EatingTwiceEatsOnceAndTheUnitGoesWithTheClip) {
     RunFor(0.35);
     EXPECT_FLOAT_EQ(stats->_hungerPoint, 100);  // capped at the maximum
     // A meal cut short (death) still takes its unit and frees eating.
-    player->ResetMeal();
+    player->Die();
     EXPECT_FALSE(player->eating);
     EXPECT_FALSE(action->_IsEating);
     EXPECT_EQ(inventory->GetCount(G::Apple), 0);
@@ -297,7 +297,20 @@ TEST_F(PlayerActionsTest, RawMeatHurtsAndKillsOnceAtTheEndOfItsTween) {
     EXPECT_FLOAT_EQ(stats->HP(), 20);
     EXPECT_EQ(Banner(), "Eating raw meat is harmful!");
     EXPECT_EQ(player->dieCalls, 0);
-    player->ResetMeal();
+    auto endMeal = [&] {  // the clip's consume and end events
+        player->eating = false;
+        Step();
+        action->_IsEating = false;
+    };
+    endMeal();
+    // A bite during the meal counts on top of the harm.
+    stats->SetHP(50);
+    player->EatFood(G::Steak);
+    RunFor(0.15);
+    player->TakeDamage(5, EnemyID::Wolf);
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(stats->HP(), 15);
+    endMeal();
     stats->SetHP(30);
     player->EatFood(G::Steak);
     RunFor(0.25);
@@ -306,11 +319,37 @@ TEST_F(PlayerActionsTest, RawMeatHurtsAndKillsOnceAtTheEndOfItsTween) {
     EXPECT_FLOAT_EQ(stats->HP(), 0);
     EXPECT_EQ(player->dieCalls, 1);
     // Already dead: no second death.
-    player->ResetMeal();
-    action->_IsDie = true;
     player->EatFood(G::Steak);
     RunFor(0.5);
     EXPECT_EQ(player->dieCalls, 1);
+}
+
+TEST_F(PlayerActionsTest, AKillingBlowDuringTheMealLeavesTheDeadAtZeroWithoutTheWarning) {
+    inventory->AddItem(Entry(T::Food, G::Steak, 1));
+    stats->SetHP(50);
+    player->EatFood(G::Steak);
+    RunFor(0.1);
+    player->TakeDamage(60, EnemyID::Wolf);
+    ASSERT_TRUE(player->IsDead());
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(stats->HP(), 0);
+    EXPECT_NE(Banner(), "Eating raw meat is harmful!");
+    EXPECT_EQ(player->dieCalls, 1);
+    EXPECT_EQ(inventory->GetCount(G::Steak), 0) << "the meal cut short took its unit";
+}
+
+TEST_F(PlayerActionsTest, HealFeedAndCookNeedTheirUnit) {
+    stats->SetHP(50);
+    player->ButtonHeal(G::Bandage);
+    EXPECT_FALSE(stats->IsHealing);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(stats->HP(), 50);
+    player->AddFuel(G::Log);
+    EXPECT_TRUE(fire.heard.empty());
+    EXPECT_EQ(hub->playerLevel->CurrentXP, 0);
+    campfire->campfireExperience = 50;
+    player->CookFood(G::Steak);
+    EXPECT_FALSE(action->_IsPutItem) << "nothing thrown";
 }
 
 TEST_F(PlayerActionsTest, FeedingTheFireConsumesRaisesOnceThenGrantsExperience) {

@@ -103,6 +103,15 @@ TEST_F(SightTest, AnItemLeavingTakesItsHighlightAlong) {
     Away(go);
     EXPECT_TRUE(sight->_itemsInRange.empty());
     EXPECT_EQ(controller->_currentSelected.get(), nullptr);
+    // Returned to its pool and reused in range between two steps: a second enter, listed once,
+    // so one leave ends it.
+    go->transform()->SetPosition(Vector3(0, 0, 1));
+    Step(3);
+    ASSERT_EQ(sight->_itemsInRange.size(), 1u);
+    sight->OnTriggerEnter(go->GetComponent<engine::Collider>());
+    EXPECT_EQ(sight->_itemsInRange.size(), 1u);
+    Away(go);
+    EXPECT_TRUE(sight->_itemsInRange.empty());
 }
 
 // Records what lands on it instead of breaking it into parts.

@@ -104,6 +104,17 @@ TEST_F(PlayerElementsTest, StarvationKillsOnceAndReportsTheDay) {
     EXPECT_EQ(events[0].parameters, expected);
 }
 
+TEST_F(PlayerElementsTest, StarvationOfASurvivorKilledByABlowReportsNoSecondDeath) {
+    stats->SetInfor();
+    player->TakeDamage(1000, EnemyID::Wolf);
+    ASSERT_FLOAT_EQ(stats->HP(), 0);
+    stats->_hungerPoint = 1;
+    Tick(8);
+    EXPECT_LE(stats->_hungerPoint, 0);
+    EXPECT_TRUE(Events("player_die_hungry").empty());
+    EXPECT_EQ(Events("player_die_enemy").size(), 1u);
+}
+
 TEST_F(PlayerElementsTest, RegenerationGivesFivePercentOfCurrentHpEachSecondAndSurvivesDeactivation) {
     stats->SetInfor();
     stats->SetHP(40);
@@ -197,6 +208,21 @@ TEST_F(PlayerElementsTest, InstantHealTweensOutQuadAndIgnoresAFullPlayer) {
     EXPECT_FLOAT_EQ(stats->HP(), 100);
     stats->HealInstant(30, 0.5f);
     EXPECT_FALSE(stats->IsHealing);
+    // A hit that gets through while it runs (the storm's) is not healed away.
+    stats->SetHP(50);
+    stats->HealInstant(30, 0.5f);
+    RunFor(0.25);
+    player->TakeDamageByPercent(10);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(stats->HP(), 70);
+    // A death ends it: no HP for the dead, and hits count again after the revive.
+    stats->HealInstant(20, 0.5f);
+    RunFor(0.1);
+    player->TakeDamageByPercent(100);
+    EXPECT_EQ(player->dieCalls, 1);
+    EXPECT_FALSE(stats->IsHealing);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(stats->HP(), 0);
 }
 
 TEST_F(PlayerElementsTest, UpgradesSaveCompactWithoutAFlush) {

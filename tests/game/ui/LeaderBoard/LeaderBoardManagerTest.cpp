@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -155,6 +156,18 @@ TEST_F(LeaderBoardTest, BotsGrowAfterAnAbsenceOfTenMinutesOrMore) {
     EXPECT_EQ(StoredCups(2), again[2] + 50);
     EXPECT_EQ(LeaderBoardManager::CalculateBotCupIncrease(1, 20.0), 125);  // capped at 8 hours
     EXPECT_EQ(LeaderBoardManager::CalculateBotCupIncrease(900, 8.0), 1);
+}
+
+TEST_F(LeaderBoardTest, ABotRowNearTheIntMaximumStaysThereAfterAnAbsence) {
+    SetCups(1000);
+    LeaderBoardManager* manager = Launch();
+    std::shared_ptr<LeaderboardEntry> bot;
+    for (const auto& row : manager->leaderboardEntries)
+        if (!row->isPlayer) bot = row;
+    ASSERT_TRUE(bot);
+    bot->cupPoints = std::numeric_limits<int>::max() - 3;
+    manager->UpdateBotsAfterOffline(8);
+    EXPECT_EQ(bot->cupPoints, std::numeric_limits<int>::max());
 }
 
 TEST_F(LeaderBoardTest, RankOneLapsesAfterEightHoursAndComesBackWithANewStartTime) {

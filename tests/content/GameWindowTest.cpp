@@ -1,0 +1,122 @@
+// The game scene in a real window at two sizes: the health bar, the quick bar and a button are
+// drawn at their rects, and the campfire's bar shows above the fire. Skipped without a display.
+#ifdef GAME_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/desktop/DesktopHost.h"
+#include "engine/desktop/Png.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvasDraw.h"
+#include "game/core/Event/AddBurnableToCampfire.h"
+#include "game/player/Item/QuickBarManager.h"
+#include "game/player/Item/SlotCustom.h"
+#include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/InfoPanel/InfoPanel.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/world/Campfire/CampfireProgressBar.h"
+#include "game/world/Campfire/CampfireScript.h"
+#include "tests/content/GameSceneFixture.h"
+
+namespace {
+
+using engine::PixelImage;
+using engine::Vector2;
+
+class GameWindowTest : public testsupport::GameSceneFixture {
+protected:
+    void SetUp() override {
+        if (!engine::HasDisplay()) GTEST_SKIP() << "no display (the CI runs this under Xvfb)";
+    }
+    ~GameWindowTest() override { engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+};
+
+// A point of a rect in the picture (rect in screen points, y up), by fractions of its size.
+const std::uint8_t* At(const PixelImage& img, engine::RectTransform* rt, float fx, float fy, float scale) {
+    std::array<engine::Vector3, 4> c;
+    rt->GetWorldCorners(c);
+    const float x = (c[0].x + (c[2].x - c[0].x) * fx) * scale, y = (c[0].y + (c[2].y - c[0].y) * fy) * scale;
+    const int px = std::clamp(static_cast<int>(x), 0, img.width - 1);
+    const int py = std::clamp(img.height - 1 - static_cast<int>(y), 0, img.height - 1);
+    return img.Pixel(px, py);
+}
+
+std::string Rgb(const std::uint8_t* p) { return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]); }
+
+TEST_F(GameWindowTest, TheHudAndTheCampfireBarAreDrawnAtBothSizes) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1280, 720}, Size{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::DesktopHost host;
+        engine::DesktopOptions o;
+        o.width = size.width;
+        o.height = size.height;
+        o.mute = true;
+        o.frames = 30;
+        const auto shot = std::filesystem::temp_directory_path() /
+                          ("emberwood-game-" + std::to_string(::getpid()) + "-" + std::to_string(size.width) + ".png");
+        o.screenshot = shot.string();
+        std::string error;
+        ASSERT_TRUE(host.Open(o, error)) << error;
+        if (!hub) {
+            ASSERT_TRUE(StartGame(25, 3.0));
+        }
+        // The player starts beside the camp, with the camera behind.
+        CampfireScript* campfire = hub->Campfire();
+        ASSERT_TRUE(campfire && campfire->progressBar);
+        if (campfire->campfireExperience * 4 < campfire->nextLevelExpRequirement) {
+            AddBurnableToCampfire log(FuelID::Log);
+            campfire->ReceiveBurnable(log);
+        }
+        std::atomic<bool> stop{false};
+        ASSERT_EQ(host.Run(app, stop), 0);
+
+        PixelImage img;
+        ASSERT_TRUE(engine::ReadPng(shot, img, error)) << error;
+        const float scale = static_cast<float>(img.width) / static_cast<float>(size.width);
+        InfoPanel* info = UIMainManager::Instance()->infoPanel.get();
+        InGamePanel* hud = UIMainManager::Instance()->inGamePanel.get();
+        // Red health fill, left of its numbers.
+        const std::uint8_t* hp = At(img, info->HPBar->rectTransform(), 0.06f, 0.5f, scale);
+        EXPECT_TRUE(hp[0] > 150 && hp[1] < 80 && hp[2] < 80) << "health bar " << Rgb(hp);
+        // Each quick-bar slot's dark back, in its corner beside the icon.
+        for (const auto& slot : hud->quickBarManager->slots) {
+            const std::uint8_t* p = At(img, slot->GetComponent<engine::RectTransform>(), 0.04f, 0.5f, scale);
+            EXPECT_LT(p[0] + p[1] + p[2], 200) << slot->gameObject()->name() << " " << Rgb(p);
+        }
+        // The blue jump button, near its bottom edge below the label.
+        const std::uint8_t* jump = At(img, hud->btnJump->GetComponent<engine::RectTransform>(), 0.5f, 0.08f, scale);
+        EXPECT_TRUE(jump[2] > 170 && jump[0] < 90) << "jump " << Rgb(jump);
+
+        // The bar's orange fill at its place above the fire, where the world pass put it.
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        std::vector<engine::WorldUiQuad> quads;
+        std::vector<engine::WorldText> texts;
+        engine::CollectWorldCanvases(engine::UiSystem::Current()->drawList(), *cam, size.height, nullptr, quads, texts);
+        ASSERT_GE(quads.size(), 2u) << "the campfire bar is not in the world pass";
+        const auto& q = quads[1].corners;
+        const engine::Vector3 onFill = q[0] + (q[3] - q[0]) * 0.1f + (q[1] - q[0]) * 0.5f;
+        const engine::Vector3 s = cam->WorldToScreenPoint(onFill);
+        EXPECT_LT(std::abs(s.x - size.width * 0.5f), size.width * 0.5f);
+        const std::uint8_t* fill = img.Pixel(std::clamp(static_cast<int>(s.x * scale), 0, img.width - 1),
+                                             std::clamp(img.height - 1 - static_cast<int>(s.y * scale), 0, img.height - 1));
+        EXPECT_TRUE(fill[0] > 190 && fill[1] > 90 && fill[1] < 190 && fill[2] < 90) << "campfire bar " << Rgb(fill);
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+    }
+}
+
+}  // namespace
+#endif
