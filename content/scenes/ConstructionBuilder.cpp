@@ -1,6 +1,8 @@
 #include "content/scenes/ConstructionBuilder.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -424,11 +426,6 @@ std::vector<Building> LoadBuildings() {
     return *parsed;
 }
 
-void Wall(Transform* parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* w = AddBody(parent, "Wall", PrimitiveType::Cube, at, size, color);
-    w->AddComponent<engine::BoxCollider>();
-}
-
 void BuildBuilding(Transform* parent, const Building& b) {
     GameObject* root = GameObject::Create(b.name, parent);
     root->transform()->SetPosition(b.position);
@@ -438,30 +435,8 @@ void BuildBuilding(Transform* parent, const Building& b) {
     appear->dayToAppear = b.dayToAppear;
     Transform* h = house->transform();
     const Color wood(0.45f, 0.3f, 0.17f);
-    const float w = 6, d = 5, ht = 3, t = 0.25f;
-    if (b.door) {
-        // Front wall with a doorway of 1.4 m.
-        Wall(h, {-(w / 2 + 0.7f) / 2 - 0.35f, ht / 2, -d / 2}, {w / 2 - 0.7f, ht, t}, wood);
-        Wall(h, {(w / 2 + 0.7f) / 2 + 0.35f, ht / 2, -d / 2}, {w / 2 - 0.7f, ht, t}, wood);
-        GameObject* hinge = GameObject::Create("Door", h);
-        hinge->transform()->SetLocalPosition({-0.7f, 0, -d / 2});
-        hinge->SetTag("Door");
-        auto* door = hinge->AddComponent<DoorScript>();
-        door->NeedKey = b.keyDoor;
-        door->openDoorAngle = {0, -100, 0};
-        AddBody(hinge->transform(), "Leaf", PrimitiveType::Cube, {0.7f, 1.1f, 0}, {1.4f, 2.2f, 0.1f},
-                b.keyDoor ? Color(0.55f, 0.2f, 0.15f) : Color(0.6f, 0.45f, 0.25f));
-        door->doorCollider = Box(hinge, {0.7f, 1.1f, 0}, {1.4f, 2.2f, 0.3f}, false);
-        GameObject* portal = GameObject::Create("Portal", h);
-        door->doorOcclusionPortal = portal->AddComponent<engine::OcclusionPortal>();
-        door->doorOcclusionPortal->SetOpen(false);
-        door->AutoSetPortalValues();
-    } else {
-        Wall(h, {0, ht / 2, -d / 2}, {w, ht, t}, wood);
-    }
-    Wall(h, {0, ht / 2, d / 2}, {w, ht, t}, wood);
-    Wall(h, {-w / 2, ht / 2, 0}, {t, ht, d}, wood);
-    Wall(h, {w / 2, ht / 2, 0}, {t, ht, d}, wood);
+    const float w = 6, d = 5, ht = 3;
+    BuildWalls(h, {w, ht, d}, 0.25f, b.door ? std::optional<bool>(b.keyDoor) : std::nullopt, 1.4f, wood, false);
     AddBody(h, "Roof", PrimitiveType::Cube, {0, ht + 0.15f, 0}, {w + 0.4f, 0.3f, d + 0.4f}, Color(0.3f, 0.18f, 0.1f));
     if (b.dayToAppear > 0 && !b.name.empty() && b.ruin) {
         GameObject* ruin = GameObject::Create("Ruin", root->transform());
@@ -486,6 +461,46 @@ void BuildBuildings(Tarnwick::GameController& hub) {
 }
 
 }  // namespace
+
+DoorScript* BuildWalls(Transform* parent, const Vector3& size, float thickness, std::optional<bool> doorNeedsKey,
+                       float doorWidth, const Color& color, bool carve) {
+    const float w = size.x, ht = size.y, d = size.z, t = thickness;
+    auto wall = [&](const char* name, const Vector3& at, const Vector3& scale) {
+        GameObject* go = AddBody(parent, name, PrimitiveType::Cube, at, scale, color);
+        go->AddComponent<engine::BoxCollider>();
+        // Down past the ground, so that the ground's cells are cut for sure.
+        if (carve) Carve(go, {0, -0.25f, 0}, {1, 1.5f, 1});
+    };
+    wall("Wall", {0, ht / 2, d / 2}, {w, ht, t});
+    wall("Wall", {-w / 2, ht / 2, 0}, {t, ht, d});
+    wall("Wall", {w / 2, ht / 2, 0}, {t, ht, d});
+    if (!doorNeedsKey) {
+        wall("Wall", {0, ht / 2, -d / 2}, {w, ht, t});
+        return nullptr;
+    }
+    const float z = -d / 2, side = (w - doorWidth) / 2, leafHeight = std::min(2.2f, ht);
+    wall("Wall", {-(doorWidth + side) / 2, ht / 2, z}, {side, ht, t});
+    wall("Wall", {(doorWidth + side) / 2, ht / 2, z}, {side, ht, t});
+    // Over the leaf, so that a jump does not clear the door.
+    if (ht > leafHeight) wall("Lintel", {0, (ht + leafHeight) / 2, z}, {doorWidth, ht - leafHeight, t});
+    GameObject* hinge = GameObject::Create("Door", parent);
+    hinge->transform()->SetLocalPosition({-doorWidth / 2, 0, z});
+    hinge->SetTag("Door");
+    auto* door = hinge->AddComponent<DoorScript>();
+    door->NeedKey = *doorNeedsKey;
+    door->openDoorAngle = {0, -100, 0};
+    const Vector3 leafCenter(doorWidth / 2, leafHeight / 2, 0);
+    AddBody(hinge->transform(), "Leaf", PrimitiveType::Cube, leafCenter, {doorWidth, leafHeight, 0.1f},
+            door->NeedKey ? Color(0.55f, 0.2f, 0.15f) : Color(0.6f, 0.45f, 0.25f));
+    door->doorCollider = Box(hinge, leafCenter, {doorWidth, leafHeight, 0.3f}, false);
+    // The shut leaf closes the way for walkers too; swung open it stands aside.
+    if (carve) Carve(hinge, {doorWidth / 2, 0, 0}, {doorWidth, leafHeight * 2, 0.3f});
+    GameObject* portal = GameObject::Create("Portal", parent);
+    door->doorOcclusionPortal = portal->AddComponent<engine::OcclusionPortal>();
+    door->doorOcclusionPortal->SetOpen(false);
+    door->AutoSetPortalValues();
+    return door;
+}
 
 void AuthorConstructionTemplates(ObjectPool& pool) {
     pool.contruction.clear();

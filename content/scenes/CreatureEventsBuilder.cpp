@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ConstructionBuilder.h"
 #include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/Visuals.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -93,6 +95,15 @@ Kid* BuildKid(engine::Transform* parent, const CreatureMapData::Child& c) {
     return kid;
 }
 
+// Room enough inside that the survivor's sight does not reach the child through a wall.
+void BuildCamp(engine::Transform* parent, const CreatureMapData::Child& c) {
+    GameObject* go = GameObject::Create("Camp_" + ToString(c.type), parent);
+    go->transform()->SetPosition(c.position);
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, c.camp->yaw, 0));
+    // Higher than the survivor's jump.
+    BuildWalls(go->transform(), Vector3(6, 3.6f, 6), 0.3f, c.camp->needKey, 2.0f, Color(0.38f, 0.27f, 0.16f), true);
+}
+
 void BuildBoard(Tarnwick::GameController& hub, const Vector3& at) {
     MissingBoard* board = hub._missingBoard.get();
     if (!board) return;
@@ -142,7 +153,10 @@ void BuildCreatureEvents(Tarnwick::GameController& hub, const CreatureMapData& d
 
     if (KidManager* kids = hub.kidManager.get()) {
         GameObject* root = GameObject::Create("LostKids");
-        for (const auto& c : data.kids) kids->_kids.emplace_back(BuildKid(root->transform(), c));
+        for (const auto& c : data.kids) {
+            if (c.camp) BuildCamp(root->transform(), c);
+            kids->_kids.emplace_back(BuildKid(root->transform(), c));
+        }
     }
     if (data.missingBoard) BuildBoard(hub, *data.missingBoard);
     BuildSaucerGroups(hub, data);

@@ -89,6 +89,16 @@ std::optional<CreatureMapData> CreatureMapData::Parse(const std::string& text, s
                 for (const Child& other : map.kids)
                     if (other.type == c.type) throw std::runtime_error(where + ".type: a second " + ToString(c.type));
                 c.position = engine::Vector3(Number(kids[i], "x", where), 0, Number(kids[i], "z", where));
+                if (kids[i].contains("camp")) {
+                    const json& camp = kids[i]["camp"];
+                    if (!camp.is_object()) throw std::runtime_error(where + ".camp: needs an object");
+                    Camp pen;
+                    if (camp.contains("yaw")) pen.yaw = Number(camp, "yaw", where + ".camp");
+                    const json door = camp.value("door", json());
+                    if (door != "plain" && door != "key") throw std::runtime_error(where + ".camp.door: plain or key");
+                    pen.needKey = door == "key";
+                    c.camp = pen;
+                }
                 map.kids.push_back(c);
             }
         }

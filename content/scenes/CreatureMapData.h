@@ -30,9 +30,15 @@ struct CreatureMapData {
         float sizeX = 0, sizeZ = 0;
     };
 
+    // A walled pen around the child, its door on the side that `yaw` turns the local -z to.
+    struct Camp {
+        float yaw = 0;
+        bool needKey = false;
+    };
     struct Child {
         KidType type = KidType::None;
         engine::Vector3 position;
+        std::optional<Camp> camp;
     };
     // A saucer over its alien zone; the group's id is its place in the list + 1.
     struct SaucerGroup {

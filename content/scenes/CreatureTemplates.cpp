@@ -340,6 +340,8 @@ void BuildNavMesh(const MapData& map) {
     settings.agentRadius = 0.4f;
     settings.cellSize = 0.4f;
     settings.cellHeight = 0.2f;
+    // Room for every carve at once: the level walls alone are over 300 segments.
+    settings.maxObstacles = 1024;
     if (engine::Paths::EnsureDataDir()) settings.cacheFile = (engine::Paths::DataDir() / "navmesh.cache").string();
     const auto sources = NavSources(map);
     if (!engine::NavMesh::Build(settings, sources))

@@ -8,6 +8,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Joystick.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/render/Light.h"
 #include "game/core/Controllers/TimeController.h"
 #include "game/core/Item/Item.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
@@ -19,6 +20,8 @@
 #include "game/world/Flashlight/Flashlight.h"
 #include "game/world/Flashlight/Flashlight_Lightzone.h"
 #include "game/world/Flashlight/FlashlightMainManager.h"
+#include "game/world/Flashlight/PlayerLightController.h"
+#include "game/world/Campfire/CampfireScript.h"
 #include "tests/content/GameSceneFixture.h"
 
 namespace {
@@ -126,6 +129,29 @@ TEST_F(ChestOnMapContentTest, TheHeldFlashlightShinesItsBeam) {
     EXPECT_EQ(lights->GetBattery(), 98);
     held->gameObject()->SetActive(false);
     EXPECT_FALSE(held->lightzone->lightSource->enabled()) << "put away, the beam goes off";
+}
+
+// The glow around the player at night: off by the fire, on once outside its zone, off again back
+// inside.
+TEST_F(ChestOnMapContentTest, AtNightTheGlowShinesOnlyOutsideTheFiresZone) {
+    ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
+    PlayerLightController* glow = hub->_pThirdPersonController->_playerLightViewController.get();
+    ASSERT_TRUE(glow && glow->_playerLightView);
+    engine::Light* light = glow->_playerLightView.get();
+    CampfireScript* fire = hub->Campfire();
+    ASSERT_TRUE(fire);
+    const Vector3 camp = fire->transform()->position();
+    Teleport(camp + Vector3(3, 0.5f, -3), 0.5);
+    ASSERT_TRUE(fire->playerChecker);
+    hub->_timeController->_hours(19);
+    RunFor(1.0, 0.05f);
+    ASSERT_TRUE(hub->_timeController->nightEventsStarted);
+    EXPECT_EQ(light->intensity(), 0.0f) << "by the fire";
+    Teleport(camp + Vector3(-12.4f, 0.5f, -13.7f), 1.0);
+    EXPECT_FALSE(fire->playerChecker);
+    EXPECT_FLOAT_EQ(light->intensity(), 600.0f) << "outside the zone at night";
+    Teleport(camp + Vector3(3, 0.5f, -3), 1.0);
+    EXPECT_EQ(light->intensity(), 0.0f) << "back by the fire";
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(ConstructionsSceneTest, BuildingsAppearOnTheirDayAndTheCabinDoorWantsTheK
 
     DoorScript* cabin = nullptr;
     for (auto* d : engine::FindObjectsOfType<DoorScript>())
-        if (d->NeedKey) cabin = d;
+        if (d->transform()->root()->gameObject()->name() == "ConstructionManager" && d->NeedKey) cabin = d;
     ASSERT_NE(cabin, nullptr);
     EXPECT_FALSE(cabin->doorOcclusionPortal->open());
     cabin->Open();

@@ -61,6 +61,9 @@ TEST(CreatureMapDataTest, BadEntriesAreRefusedWithTheirPlace) {
          "guardZones[0].daysToRespawn"},
         {R"({"kids":[{"type":"None","x":0,"z":0}]})", "kids[0].type"},
         {R"({"kids":[{"type":"Dino","x":0,"z":0},{"type":"Dino","x":1,"z":1}]})", "kids[1].type"},
+        {R"({"kids":[{"type":"Dino","x":0,"z":0,"camp":{"yaw":10}}]})", "kids[0].camp.door"},
+        {R"({"kids":[{"type":"Dino","x":0,"z":0,"camp":{"door":"iron"}}]})", "kids[0].camp.door"},
+        {R"({"kids":[{"type":"Dino","x":0,"z":0,"camp":"key"}]})", "kids[0].camp"},
         {R"({"saucerGroups":[{"x":0,"z":0,"patrolRadius":14,"enemies":["Alien"]}]})", "saucerGroups[0].alienGroup"},
         {"{", ""},
     };
