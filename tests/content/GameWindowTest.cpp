@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -21,7 +22,13 @@
 #include "game/core/Event/AddBurnableToCampfire.h"
 #include "game/player/Item/QuickBarManager.h"
 #include "game/player/Item/SlotCustom.h"
+#include "game/ui/Bag/BagInventoryPanel.h"
+#include "game/ui/Booster/BoosterPanel.h"
+#include "game/ui/Congratulation/CongratulationPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/Inventory/InventoryPanel.h"
+#include "game/ui/Setting/SettingPanel.h"
+#include "game/ui/Tutorial/CutsceneTransitionPanel.h"
 #include "game/ui/InfoPanel/InfoPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireProgressBar.h"
@@ -39,6 +46,31 @@ protected:
         if (!engine::HasDisplay()) GTEST_SKIP() << "no display (the CI runs this under Xvfb)";
     }
     ~GameWindowTest() override { engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+
+    // Runs `frames` frames in a window of the given size and reads the last one back.
+    bool Shoot(int width, int height, int frames, const std::string& tag, PixelImage& img) {
+        engine::DesktopHost host;
+        engine::DesktopOptions o;
+        o.width = width;
+        o.height = height;
+        o.mute = true;
+        o.frames = frames;
+        const auto shot = std::filesystem::temp_directory_path() /
+                          ("emberwood-game-" + std::to_string(::getpid()) + "-" + tag + ".png");
+        o.screenshot = shot.string();
+        std::string error;
+        if (!host.Open(o, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        std::atomic<bool> stop{false};
+        if (host.Run(app, stop) != 0 || !engine::ReadPng(shot, img, error)) {
+            ADD_FAILURE() << tag << ": " << error;
+            return false;
+        }
+        if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
+        return true;
+    }
 };
 
 // A point of a rect in the picture (rect in screen points, y up), by fractions of its size.
@@ -116,6 +148,77 @@ TEST_F(GameWindowTest, TheHudAndTheCampfireBarAreDrawnAtBothSizes) {
         EXPECT_TRUE(fill[0] > 190 && fill[1] > 90 && fill[1] < 190 && fill[2] < 90) << "campfire bar " << Rgb(fill);
         if (!std::getenv("KEEP_SCREENSHOT")) std::filesystem::remove(shot);
     }
+}
+
+// Each panel of a run drawn over the scene: its own colour at its button, and the HUD gone from
+// behind the ones that cover the whole screen.
+TEST_F(GameWindowTest, EachPanelIsDrawnAndTheFullScreenOnesHideTheHud) {
+    constexpr int kWidth = 1280, kHeight = 720;
+    ASSERT_TRUE(StartGame(25, 3.0));
+    UIMainManager* ui = UIMainManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    InGamePanel* hud = ui->inGamePanel.get();
+    ASSERT_TRUE(hud && hud->btnJump);
+    auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 30 && std::abs(p[1] - g) < 30 && std::abs(p[2] - b) < 30;
+    };
+    auto jumpShown = [&](const PixelImage& img, float scale) {
+        const std::uint8_t* p = At(img, hud->btnJump->GetComponent<engine::RectTransform>(), 0.5f, 0.08f, scale);
+        return p[2] > 170 && p[0] < 90;
+    };
+    const auto close = [](const std::uint8_t* p) { return p[0] > 110 && p[0] < 170 && p[1] < 90 && p[2] < 90; };
+
+    struct Case {
+        const char* name;
+        std::function<void()> open, hide;
+        std::function<engine::Button*()> button;  // a button of the panel, and its colour
+        std::function<bool(const std::uint8_t*)> colour;
+        bool coversHud;
+    };
+    const Case cases[] = {
+        {"inventory", [&] { ui->inventoryPanel->Open(); }, [&] { ui->inventoryPanel->Close(); },
+         [&] { return ui->inventoryPanel->btnClose.get(); }, close, true},
+        {"bag", [&] { ui->bagPanel->Open(); }, [&] { ui->bagPanel->Hide(); }, [&] { return ui->bagPanel->btnClose.get(); },
+         close, true},
+        {"settings", [&] { ui->settingPanel->Open(); }, [&] { ui->settingPanel->Hide(); },
+         [&] { return ui->settingPanel->btnClose.get(); }, close, false},
+        {"boosters", [&] { ui->boosterPanel->OpenBoosterPanel(); }, [&] { ui->boosterPanel->Hide(); },
+         [&] { return ui->boosterPanel->btnClose.get(); }, close, false},
+        {"congratulation", [&] { ui->congratPanel->OpenCongratulationPanel(PetType::Puppy, [] {}, 0, 3); },
+         [&] { ui->congratPanel->Hide(); },
+         [&] {
+             CongratulationPanel* c = ui->congratPanel.get();
+             return c->btnWatchMoreAds && c->btnWatchMoreAds->gameObject()->activeInHierarchy() ? c->btnWatchMoreAds.get()
+                                                                                                  : c->btnOk.get();
+         },
+         [&](const std::uint8_t* p) { return near(p, 51, 140, 77); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        PixelImage img;
+        ASSERT_TRUE(Shoot(kWidth, kHeight, 40, c.name, img));
+        const float scale = static_cast<float>(img.width) / static_cast<float>(kWidth);
+        engine::Button* button = c.button();
+        ASSERT_NE(button, nullptr);
+        const std::uint8_t* p = At(img, button->GetComponent<engine::RectTransform>(), 0.5f, 0.1f, scale);
+        EXPECT_TRUE(c.colour(p)) << button->gameObject()->name() << " " << Rgb(p);
+        if (c.coversHud) {
+            EXPECT_FALSE(jumpShown(img, scale)) << "the jump button shows through";
+        }
+        c.hide();
+        RunFor(1.0);
+    }
+
+    // The cutscene cover: black over everything, the HUD included.
+    ui->cutsceneTransitionPanel->StartTransition();
+    PixelImage img;
+    ASSERT_TRUE(Shoot(kWidth, kHeight, 60, "cover", img));
+    const float scale = static_cast<float>(img.width) / static_cast<float>(kWidth);
+    const std::uint8_t* middle = img.Pixel(img.width / 2, img.height / 2);
+    EXPECT_LT(middle[0] + middle[1] + middle[2], 30) << Rgb(middle);
+    EXPECT_FALSE(jumpShown(img, scale));
+    ui->cutsceneTransitionPanel->FinishTransition(true);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ public:
     void OpenUnlockPanel();
     void CloseUnlockPanel();
     virtual void UnlockSlot();
+    // Vehicles have no slots here: they live in the bag.
+    void RefreshVehicleSlots() {}
 
     void OnEnable() override;
     void OnDisable() override;
