@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
@@ -112,7 +113,9 @@ TEST_F(RideSceneTest, AMountedVehicleDrivesFromTheStickAndPetsFollowOnTheAuthore
 
 class RideSavedTest : public RideSceneTest {
 protected:
-    RideSavedTest() : RideSceneTest(Store::Sqlite) {}
+    // The advertisements reload on the wall clock: a fake one moves with the game's time here.
+    RideSavedTest() : RideSceneTest(Store::Sqlite) { engine::WallClock::SetFake(engine::WallClock::Now()); }
+    ~RideSavedTest() override { engine::WallClock::ClearFake(); }
     Tarnwick::VehicleOnMap* VehicleStand(VehicleType type) const {
         for (const auto& s : hub->_vehicleManager->vehicleOnMaps)
             if (s && s->vehicleType == type) return s.get();
@@ -121,7 +124,12 @@ protected:
     // Stands on the stand until its kind has `views` views; false after 15 s.
     bool ViewAt(Tarnwick::RewardStand* stand, const std::function<int()>& views, int wanted) {
         Teleport(stand->transform()->position() + Vector3(0, 0.5f, 0), 0);
-        return RunUntil([&] { return views() == wanted; }, 15);
+        return RunUntil(
+            [&] {
+                engine::WallClock::Advance(0.1);
+                return views() == wanted;
+            },
+            15);
     }
 };
 
