@@ -30,6 +30,7 @@
 #include "game/player/Construction/PlayerContruction.h"
 #include "game/player/Inventory/InventoryItem.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "game/world/Constructions/Bed.h"
 #include "game/world/Constructions/ProductManager.h"
 #include "tests/support/AllocationCounter.h"
@@ -54,6 +55,7 @@ public:
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
         app_ = std::make_unique<engine::Application>();
+        PanelRegistry::SetAutoClose(true);  // the first day's tutorial pauses the run until tapped
         engine::Random::InitState(7);  // the same run with and without constructions
         content::RegisterScenes();
         app_->LoadSceneNow(0);
@@ -63,6 +65,7 @@ public:
     ~Game() {
         app_->Shutdown();
         app_.reset();
+        PanelRegistry::SetAutoClose(false);
         engine::PlayerPrefs::SetStore(nullptr);
         std::filesystem::remove_all(dir_);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/BenchPanelsBuilder.h"
 #include "content/scenes/RunPanelsBuilder.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
@@ -276,6 +277,7 @@ UIMainManager* BuildGameUI() {
     BuildWarnings(*root, canvas);
     BuildNetworkPopup(*root, canvas);
     BuildRunPanels(*root, canvas);
+    BuildBenchPanels(*root, canvas);
 
     GameObject* board = GameObject::Create("LeaderBoardManager", canvas->transform());
     board->AddComponent<LeaderBoardManager>();
