@@ -127,8 +127,9 @@ GameObject* BuildConstruction(ContructionID c) {
     Transform* t = go->transform();
     const Vector3 size = Footprint(c);
     const Vector3 mid(0, size.y / 2, 0);
-    // Pooled objects move as one: a kinematic body carries the colliders and meets the creatures.
-    go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    // No body: placed constructions stand still, and static colliders cost nothing while they do
+    // (a kinematic body stays awake and pairs with every trigger it lies in, every step). The
+    // creatures' and the survivor's own bodies meet the traps and zones.
     switch (c) {
         case ContructionID::Bed_1: case ContructionID::Bed_2: case ContructionID::Bed_3:
         case ContructionID::Bed_4: case ContructionID::Bed_5: {
@@ -186,9 +187,14 @@ GameObject* BuildConstruction(ContructionID c) {
                     Color(1.0f, 0.55f, 0.1f));
             torch->fire = particles;
             torch->fireOGSize = flame->transform()->localScale();
-            GameObject* glow = AddBody(t, "Glow", PrimitiveType::Cylinder, {0, 0.02f, 0}, Vector3::zero(),
-                                       Color(1.0f, 0.75f, 0.3f, 0.25f));
+            // The torch scales the holder to 17: the disc under it is flat and as wide as the zone,
+            // or the glow grows into a column around the camera.
+            GameObject* glow = GameObject::Create("Glow", t);
+            glow->transform()->SetLocalPosition({0, 0.02f, 0});
             glow->transform()->SetLocalScale(Vector3::zero());
+            const float across = kTorchZone * 2 / Torch::kGlowScale;
+            AddBody(glow->transform(), "Disc", PrimitiveType::Cylinder, Vector3::zero(), {across, 0.001f, across},
+                    Color(1.0f, 0.75f, 0.3f, 0.25f));
             torch->fakeLight = glow;
             auto* zone = go->AddComponent<engine::SphereCollider>();
             zone->SetRadius(kTorchZone);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/BenchPanelsBuilder.h"
+#include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/RunPanelsBuilder.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
@@ -197,7 +199,8 @@ void BuildTopBar(UIMainManager& root, GameObject* canvas) {
     gold->SetRaycastTarget(false);
     info->txtGold = Label(gold->gameObject(), "50", 20, Color(1, 0.85f, 0.2f));
     engine::Image* clock = Box(i, "Clock", kCentre, {0, 0}, {130, 56}, Color(0.12f, 0.14f, 0.22f));
-    info->timeText = Label(clock->gameObject(), "6:00", 22, Color::white(), engine::TextAnchor::UpperCenter);
+    // The hour shows only while a sun dial stands on the map.
+    info->timeText = Label(clock->gameObject(), "6:00", 22, Color(1, 1, 1, 0), engine::TextAnchor::UpperCenter);
     info->dayText = Label(clock->gameObject(), "Day 1", 16, Color(0.8f, 0.85f, 1), engine::TextAnchor::LowerCenter);
     GameObject* sky = GameObject::Create("SkyIcons", i->transform());
     Stretch(sky, kCentre, kCentre, {36, 36}, {-88, 0});
@@ -275,9 +278,11 @@ UIMainManager* BuildGameUI() {
     BuildWarnings(*root, canvas);
     BuildNetworkPopup(*root, canvas);
     BuildRunPanels(*root, canvas);
+    BuildBenchPanels(*root, canvas);
 
     GameObject* board = GameObject::Create("LeaderBoardManager", canvas->transform());
     board->AddComponent<LeaderBoardManager>();
+    BuildProgressPanels(*root, canvas);
     return root;
 }
 

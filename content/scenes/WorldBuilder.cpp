@@ -1,5 +1,6 @@
 #include "content/scenes/WorldBuilder.h"
 #include "content/scenes/TemplateOnce.h"
+#include "content/scenes/BenchBuilder.h"
 
 #include <cmath>
 #include <memory>
@@ -395,11 +396,8 @@ void BuildWorld(Tarnwick::GameController& hub, const MapData& map) {
     BuildCampfire(hub, *manager, root->transform(), map);
     BuildWalls(*manager->campfire, root->transform(), map);
 
-    auto* bench = Child<Craft_Bench>(root->transform(), "CraftBench");
-    bench->transform()->SetPosition(map.craftBench);
-    hub.craftBench = bench;
-    AddBody(bench->transform(), "Table", PrimitiveType::Cube, Vector3(0, 0.45f, 0), Vector3(1.8f, 0.9f, 0.9f),
-            Color(0.55f, 0.36f, 0.18f));
+    BuildBench(hub, root->transform(), map);
+    BuildChristmasSpot(root->transform(), map);
 
     BuildChunks(hub, *manager, root->transform(), map);
 

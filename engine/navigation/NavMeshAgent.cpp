@@ -104,7 +104,9 @@ bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     int npath = 0;
     float e[3];
     ToDt(end, e);
-    q->findPath(s.corridor.getFirstPoly(), endRef, s.corridor.getPos(), e, &s.filter, path, &npath, NavAgentState::kMaxPath);
+    // The corridor holds one polygon fewer than its size (a full path would overrun it).
+    q->findPath(s.corridor.getFirstPoly(), endRef, s.corridor.getPos(), e, &s.filter, path, &npath,
+                NavAgentState::kMaxPath - 1);
     if (npath == 0) {
         ClearPath();
         return false;

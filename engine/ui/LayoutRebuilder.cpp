@@ -21,6 +21,8 @@ LayoutGroup* ActiveGroup(const GameObject* go) {
 void Pass(RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy()) return;
+    // A disabled canvas (a hidden panel) is not drawn: it is laid out when it shows again.
+    if (const auto* canvas = go->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
     if (const auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled()) {
         const auto mode = axis == 0 ? fit->horizontalFit() : fit->verticalFit();
         if (mode != ContentSizeFitter::FitMode::Unconstrained) {

@@ -16,8 +16,7 @@ seed_store() {  # dir, then key type value triples
   done
 }
 value() { sqlite3 "$1/prefs.db" "select value from prefs where key='$2'"; }
-flags=(--headless)
-"$game" --help 2>&1 | grep -q -- '--auto-close' && flags+=(--auto-close)
+flags=(--headless --auto-close)
 
 night="$dir/night"
 seed_store "$night" player_day int 4 campfire_level int 1 campfire_exp int 100 \

@@ -12,11 +12,15 @@
 #include "packages/core/EventManager/EventManager.h"
 #include "game/core/Controllers/TimeController.h"
 #include "game/core/Item/IdConverter.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/creatures/Enemy/Enemy.h"
 #include "game/player/Construction/FakeContruction.h"
 #include "game/player/Construction/PlayerContruction.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
+#include "game/ui/InfoPanel/InfoPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/world/Constructions/BearTrap.h"
 #include "game/world/Constructions/Bed.h"
 #include "game/world/Constructions/ConstructionManager.h"
 #include "game/world/Constructions/DoorScript.h"
@@ -46,24 +50,28 @@ protected:
     engine::GameObject* PutDownButton() const {
         return UIMainManager::Instance()->inGamePanel->btnPutDown->gameObject();
     }
+    static float ClockAlpha() { return UIMainManager::Instance()->infoPanel->timeText->color().a; }
 };
 
-TEST_F(ConstructionsSceneTest, SavedBedsAddTheirDaysOnceAndBadRecordsAreDropped) {
-    Seed("5,300,0,500,9000,6,-300,0,500,0,14,1,2,3,4,x,1,2,3,4");
+TEST_F(ConstructionsSceneTest, SavedBedsAndDialApplyOnceAndBadRecordsAreDropped) {
+    Seed("5,300,0,500,9000,6,-300,0,500,0,14,1,2,3,4,10,0,0,-1500,0,x,1,2,3,4");
     ASSERT_TRUE(StartGame());
     EXPECT_EQ(Standing<Bed>().size(), 2u);
     EXPECT_EQ(hub->_timeController->dayIncrementBonus, 2);
+    EXPECT_FLOAT_EQ(ClockAlpha(), 1.0f) << "a sun dial stands";
     // A second run start raises the update again: each bed adds its bonus once.
     CraftItemSelfUpdate again(1);
     Ostrel::Core::EventManager::Instance().Raise(again);
     EXPECT_EQ(hub->_timeController->dayIncrementBonus, 2);
+    EXPECT_FLOAT_EQ(ClockAlpha(), 1.0f);
     hub->productManager->SaveData();
-    EXPECT_EQ(PlayerPrefs::GetString("PdM"), "5,300,0,500,9000,6,-300,0,500,0");
+    EXPECT_EQ(PlayerPrefs::GetString("PdM"), "5,300,0,500,9000,6,-300,0,500,0,10,0,0,-1500,0");
 }
 
 TEST_F(ConstructionsSceneTest, AGhostShowsOnTheBarKeyAndGPutsTheConstructionDownFacingTheSurvivor) {
     Seed(nullptr);
     ASSERT_TRUE(StartGame());
+    EXPECT_FLOAT_EQ(ClockAlpha(), 0.0f) << "no sun dial, no hour";
     Teleport({0, 1, -15}, 0.5);
     PlayerTransform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     auto* inventory = hub->PlayerInventory();
@@ -138,6 +146,62 @@ TEST_F(ConstructionsSceneTest, BuildingsAppearOnTheirDayAndTheCabinDoorWantsTheK
     EXPECT_EQ(inventory->GetCount(GlobalItemID::Key), 0);
     RunFor(0.6, 0.05f);
     EXPECT_NEAR(cabin->transform()->localEulerAngles().y, 260.0f, 0.5f);
+}
+
+TEST_F(ConstructionsSceneTest, ATrapIsUsedUpByTheFirstCreatureInAStepAndABossLeavesItUnhurt) {
+    // Two saved traps in the open, two crafted.
+    Seed("13,-600,0,1700,0,13,-600,0,1000,0");
+    PlayerPrefs::SetString("mQty", "13,2");
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(Standing<BearTrap>().size(), 2u);
+    auto& pool = Tarnwick::GameManager::Instance()->objectPool;
+    auto creature = [&](EnemyID id, const Vector3& at) {
+        engine::GameObject* go = pool.GetEnemy(id, at);
+        Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
+        if (e) e->SetInfor();
+        return e;
+    };
+    struct Case {
+        const char* name;
+        Vector3 trap;
+        std::vector<EnemyID> steppingIn;
+        int stunned;
+        const char* pdmAfter;
+        const char* qtyAfter;
+    };
+    const Case cases[] = {
+        {"two wolves in one step", {-6, 0, 17}, {EnemyID::Wolf, EnemyID::Wolf}, 1, "13,-600,0,1000,0", "13,1"},
+        {"the boss", {-6, 0, 10}, {EnemyID::TheWolf}, 0, nullptr, "13,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Enemy*> in;
+        std::vector<float> health;
+        for (EnemyID id : c.steppingIn) {
+            Enemy* e = creature(id, c.trap);
+            ASSERT_NE(e, nullptr);
+            in.push_back(e);
+            health.push_back(e->health);
+        }
+        RunFor(0.2, 0.05f);
+        int stunned = 0;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            stunned += in[i]->stuned;
+            if (!in[i]->stuned) {
+                EXPECT_FLOAT_EQ(in[i]->health, health[i]);
+            }
+        }
+        EXPECT_EQ(stunned, c.stunned);
+        for (BearTrap* t : Standing<BearTrap>())
+            EXPECT_GT(Vector3::Distance(t->transform()->position(), c.trap), 0.5f) << "the trap is gone";
+        if (c.pdmAfter) {
+            EXPECT_EQ(PlayerPrefs::GetString("PdM"), c.pdmAfter);
+        } else {
+            EXPECT_FALSE(PlayerPrefs::HasKey("PdM"));
+        }
+        EXPECT_EQ(PlayerPrefs::GetString("mQty"), c.qtyAfter);
+        for (Enemy* e : in) pool.EnemyReturnPool(e->enemyID, e->gameObject());
+    }
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST_F(CreatureSceneTest, TheBurningFireStunsTheWolfInsideItAndSendsItAway) {
     const Vector3 centre = zone->transform()->TransformPoint(zone->center());
     const Vector3 inside = centre + Vector3(WorldRadius(zone) * 0.5f, 0, 0);
     ASSERT_TRUE(wolf->_agent->Warp(Vector3(inside.x, wolf->transform()->position().y, inside.z)));
+    // Facing the fire, as a wolf that ran in does: its run off then leads away from it.
+    wolf->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(centre.x - inside.x, 0, centre.z - inside.z)));
     ASSERT_TRUE(RunUntil([&] { return wolf->scare; }, 1, 0.05));
     EXPECT_TRUE(wolf->inSideCF);
     EXPECT_TRUE(wolf->IsStunned);

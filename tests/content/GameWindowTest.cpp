@@ -22,7 +22,20 @@
 #include "game/core/Event/AddBurnableToCampfire.h"
 #include "game/player/Item/QuickBarManager.h"
 #include "game/player/Item/SlotCustom.h"
+#include "content/ui/SpriteTintTable.h"
+#include "engine/core/DebugMenu.h"
+#include "engine/core/Paths.h"
+#include "engine/input/InputInjector.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/ui/AmmoCrate/AmmoCratePanel.h"
 #include "game/ui/Bag/BagInventoryPanel.h"
+#include "game/ui/Craft/CraftPanel.h"
+#include "game/ui/NoelEvent/NoelEventPanel.h"
+#include "game/ui/NoelEvent/TraddingSucessPanel.h"
+#include "game/ui/NoelEvent/TradingNoelSlot.h"
+#include "game/world/CraftBench/Craft_Bench.h"
+#include "game/world/NoelEvent/NoelEventManager.h"
+#include "tools/Debug/DebugMenuOptions.h"
 #include "game/ui/Booster/BoosterPanel.h"
 #include "game/ui/Congratulation/CongratulationPanel.h"
 #include "game/ui/InGamePanel/InGamePanel.h"
@@ -37,6 +50,7 @@
 
 namespace {
 
+using engine::KeyCode;
 using engine::PixelImage;
 using engine::Vector2;
 
@@ -47,6 +61,8 @@ protected:
     }
     ~GameWindowTest() override { engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
 
+    // Sprites drawn in the colours the game gives them, as its start-up does.
+    bool gameTints = false;
     // Runs `frames` frames in a window of the given size and reads the last one back.
     bool Shoot(int width, int height, int frames, const std::string& tag, PixelImage& img) {
         engine::DesktopHost host;
@@ -62,6 +78,14 @@ protected:
         if (!host.Open(o, error)) {
             ADD_FAILURE() << error;
             return false;
+        }
+        if (gameTints) {
+            auto tints = content::SpriteTintTable::Load(engine::Paths::ContentDir() / content::SpriteTintTable::kPath, error);
+            if (!tints) {
+                ADD_FAILURE() << error;
+                return false;
+            }
+            host.ui().SetSpriteTints(std::move(*tints));
         }
         std::atomic<bool> stop{false};
         if (host.Run(app, stop) != 0 || !engine::ReadPng(shot, img, error)) {
@@ -219,6 +243,104 @@ TEST_F(GameWindowTest, EachPanelIsDrawnAndTheFullScreenOnesHideTheHud) {
     EXPECT_LT(middle[0] + middle[1] + middle[2], 30) << Rgb(middle);
     EXPECT_FALSE(jumpShown(img, scale));
     ui->cutsceneTransitionPanel->FinishTransition(true);
+}
+
+// The bench's screens opened by their keys and the Christmas trade through the tree: each drawn
+// over the scene with its buttons' colours at their rects.
+class BenchWindowTest : public GameWindowTest {
+protected:
+    BenchWindowTest() {
+        using engine::PlayerPrefs;
+        PlayerPrefs::SetString("st", testsupport::kHardyStats);
+        // Logs and bolts for the next bench level, and a crate beside the camp.
+        PlayerPrefs::SetString("P_I", R"({"SlotNumber":40,"SlotBonus":0,"Inventory":[{"itemType":2,"itemID":22,"number":14},)"
+                                      R"({"itemType":3,"itemID":26,"number":4}],"Weapon":[{"itemType":0,"itemID":0,"number":16}],)"
+                                      R"("Contruction":[]})");
+        PlayerPrefs::SetString("PdM", "57,300,0,-900,0");
+        gameTints = true;
+    }
+    void Key(KeyCode key) {
+        engine::InputInjector::PressKey(key);
+        Step();
+        engine::InputInjector::ReleaseKey(key);
+        RunFor(0.5, 0.05f);
+    }
+    DebugMenuOptions options;
+};
+
+TEST_F(BenchWindowTest, TheCraftScreenTheShopAndTheTradeAreDrawnWhereTheirButtonsAre) {
+    constexpr int kWidth = 1280, kHeight = 720;
+    ASSERT_TRUE(StartGame(25, 3.0));
+    UIMainManager* ui = UIMainManager::Instance();
+    InGamePanel* hud = ui->inGamePanel.get();
+    PixelImage img;
+    float scale = 1;
+    auto near = [](const std::uint8_t* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 30 && std::abs(p[1] - g) < 30 && std::abs(p[2] - b) < 30;
+    };
+    auto jumpShown = [&] {
+        const std::uint8_t* p = At(img, hud->btnJump->GetComponent<engine::RectTransform>(), 0.5f, 0.08f, scale);
+        return p[2] > 170 && p[0] < 90;
+    };
+    const int closeRgb[] = {140, 56, 51}, actionRgb[] = {51, 140, 77};
+    // A button's colour near its bottom edge, below its caption.
+    auto colour = [&](engine::Button* button) { return At(img, button->GetComponent<engine::RectTransform>(), 0.5f, 0.1f, scale); };
+    auto shoot = [&](const char* tag) {
+        if (!Shoot(kWidth, kHeight, 30, tag, img)) return false;
+        scale = static_cast<float>(img.width) / static_cast<float>(kWidth);
+        return true;
+    };
+
+    // C at the bench: the craft button green while the materials are there, grey once built.
+    Teleport(hub->craftBench->transform()->position() + engine::Vector3(-1.5f, 0.1f, -1.2f), 0.5);
+    Key(KeyCode::C);
+    ASSERT_TRUE(ui->craftPanel->IsVisible());
+    ASSERT_TRUE(shoot("craft"));
+    EXPECT_TRUE(near(colour(ui->craftPanel->CraftBtn.get()), 63, 163, 77)) << Rgb(colour(ui->craftPanel->CraftBtn.get()));
+    EXPECT_TRUE(near(colour(ui->craftPanel->closeBtn.get()), closeRgb[0], closeRgb[1], closeRgb[2]));
+    EXPECT_FALSE(jumpShown());
+    Key(KeyCode::Return);
+    RunFor(1.0, 0.05f);
+    Key(KeyCode::C);
+    ASSERT_TRUE(shoot("craft-built"));
+    EXPECT_TRUE(near(colour(ui->craftPanel->CraftBtn.get()), 140, 140, 140)) << Rgb(colour(ui->craftPanel->CraftBtn.get()));
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(ui->craftPanel->IsVisible());
+
+    // E at the crate: the shop's rows over the scene, the HUD kept.
+    Teleport(engine::Vector3(3, 0.1f, -7.6f), 0.5);
+    ASSERT_TRUE(hud->btnBuyAmmo->gameObject()->activeSelf());
+    // E loots first: whatever lies at the crate is picked up before the shop opens.
+    for (int i = 0; i < 6 && hud->btnLoot->gameObject()->activeSelf(); ++i) Key(KeyCode::E);
+    Key(KeyCode::E);
+    ASSERT_TRUE(ui->ammoCratePanel->IsVisible());
+    ASSERT_TRUE(shoot("shop"));
+    EXPECT_TRUE(near(colour(ui->ammoCratePanel->btnClose.get()), closeRgb[0], closeRgb[1], closeRgb[2]));
+    ASSERT_FALSE(ui->ammoCratePanel->spawnedSlots.empty());
+    engine::Button* buy = ui->ammoCratePanel->spawnedSlots[0]->btnBuy.get();
+    EXPECT_LT(std::abs(colour(buy)[1] - actionRgb[1]), 40) << Rgb(colour(buy));
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(ui->ammoCratePanel->IsVisible());
+
+    // The switch on, the tree's trigger opens the trade; a trade shows its popup.
+    ASSERT_TRUE(engine::DebugMenu::Press("Christmas_Mode"));
+    NoelEventManager* noel = engine::FindObjectOfType<NoelEventManager>();
+    ASSERT_NE(noel, nullptr);
+    Teleport(noel->transform()->position() + engine::Vector3(1, 0.1f, 1), 0.5);
+    ASSERT_TRUE(ui->noelEventPanel->IsVisible());
+    ASSERT_TRUE(shoot("trade"));
+    EXPECT_TRUE(near(colour(ui->noelEventPanel->Close.get()), closeRgb[0], closeRgb[1], closeRgb[2]));
+    TradingNoelSlot* row = ui->noelEventPanel->slots[0].get();
+    EXPECT_TRUE(near(colour(row->TraddingBtn.get()), actionRgb[0], actionRgb[1], actionRgb[2]))
+        << Rgb(colour(row->TraddingBtn.get()));
+    EXPECT_FALSE(jumpShown());
+    hub->PlayerInventory()->AddItemMore(GlobalItemID::Christmast_Ball, IdConverter::GetItemType(GlobalItemID::Christmast_Ball), 10);
+    row->SetInfor({1, GlobalItemID::CookedSteak, "", ItemType::Food, 1, 5, 1});
+    row->Trading();
+    ASSERT_TRUE(ui->traddingSucessPanel->IsVisible());
+    ASSERT_TRUE(shoot("traded"));
+    EXPECT_TRUE(near(colour(ui->traddingSucessPanel->Close.get()), closeRgb[0], closeRgb[1], closeRgb[2]))
+        << Rgb(colour(ui->traddingSucessPanel->Close.get()));
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputInjector.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/TextMesh.h"
+#include "engine/storage/SqlitePreferencesStore.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/Pet/PetManager.h"
 #include "game/player/Skin/SkinManager.h"
@@ -25,7 +29,9 @@ using engine::Vector3;
 
 class RideSceneTest : public testsupport::GameSceneFixture {
 protected:
-    RideSceneTest() { engine::PlayerPrefs::SetString("st", testsupport::kHardyStats); }
+    explicit RideSceneTest(Store store = Store::Memory) : GameSceneFixture(store) {
+        engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
+    }
     ~RideSceneTest() override { engine::InputInjector::ReleaseAll(); }
 
     Tarnwick::PetRewardOnMap* PetStand(PetType type) const {
@@ -103,6 +109,89 @@ TEST_F(RideSceneTest, AMountedVehicleDrivesFromTheStickAndPetsFollowOnTheAuthore
     hub->ExitVehicle(true);
     EXPECT_EQ(PlayerTransform()->parent(), nullptr);
     EXPECT_EQ(saved().vehicleEquip, VehicleType::None);
+}
+
+class RideSavedTest : public RideSceneTest {
+protected:
+    // The advertisements reload on the wall clock: a fake one moves with the game's time here.
+    RideSavedTest() : RideSceneTest(Store::Sqlite) { engine::WallClock::SetFake(engine::WallClock::Now()); }
+    ~RideSavedTest() override { engine::WallClock::ClearFake(); }
+    Tarnwick::VehicleOnMap* VehicleStand(VehicleType type) const {
+        for (const auto& s : hub->_vehicleManager->vehicleOnMaps)
+            if (s && s->vehicleType == type) return s.get();
+        return nullptr;
+    }
+    // Stands on the stand until its kind has `views` views; false after 15 s.
+    bool ViewAt(Tarnwick::RewardStand* stand, const std::function<int()>& views, int wanted) {
+        Teleport(stand->transform()->position() + Vector3(0, 0.5f, 0), 0);
+        return RunUntil(
+            [&] {
+                engine::WallClock::Advance(0.1);
+                return views() == wanted;
+            },
+            15);
+    }
+};
+
+// The Puppy's stand once and the carpet's twice, with the stand-in's rewards: unlocked, followed
+// and ridden, and all of it in the store after quitting.
+TEST_F(RideSavedTest, ThePuppyAndTheCarpetFromTheirStandsAreSavedAtQuit) {
+    ASSERT_TRUE(StartGame());
+    Tarnwick::PetRewardOnMap* puppy = PetStand(PetType::Puppy);
+    Tarnwick::VehicleOnMap* carpet = VehicleStand(VehicleType::FlyingCarpet);
+    ASSERT_TRUE(puppy && carpet);
+    RunFor(6);  // the start's app-open advertisement closes first
+    const Vector3 camp = PlayerTransform()->position();
+
+    ASSERT_TRUE(ViewAt(puppy, [&] { return saved().GetAddInfoRewardProgressPet(PetType::Puppy); }, 1));
+    EXPECT_TRUE(Requested("watch_ads_pet_Puppy"));
+    ASSERT_EQ(hub->petControllers.size(), 1u) << "the Puppy follows";
+    EXPECT_FALSE(puppy->gameObject()->activeInHierarchy()) << "its stand is gone";
+    Teleport(camp, 1.0);
+
+    const auto carpetViews = [&] { return saved().GetAddInfoRewardProgressVehicle(VehicleType::FlyingCarpet); };
+    ASSERT_TRUE(ViewAt(carpet, carpetViews, 1));
+    EXPECT_EQ(saved().vehicleEquip, VehicleType::None) << "one view of two";
+    Teleport(camp, 1.0);
+    ASSERT_TRUE(ViewAt(carpet, carpetViews, 2));
+    EXPECT_TRUE(Requested("watch_ads_vehicle_FlyingCarpet"));
+    RunFor(0.5);
+    ASSERT_TRUE(hub->_vehicleController);
+    EXPECT_EQ(PlayerTransform()->parent(), hub->_vehicleController->transform()) << "riding the carpet";
+    EXPECT_FALSE(logs.Contains("Agent"));
+
+    app.Quit();
+    Step(2);
+    engine::SqlitePreferencesStore store(dataDir);
+    std::string rewards = "1";
+    for (int i = 0; i < 24; ++i) rewards += ",0";
+    EXPECT_EQ(store.GetString("pet_unlocked"), "1");
+    EXPECT_EQ(store.GetString("pet_use"), "1");
+    EXPECT_EQ(store.GetString("pet_info_reward"), rewards);
+    EXPECT_EQ(store.GetString("vehicle_unlocked"), "1");
+    EXPECT_EQ(store.GetInt("vehicle_equip"), 1);
+    EXPECT_EQ(store.GetString("vehicle_info_reward"), "2,0,0,0,0,0,0");
+}
+
+// Those rows at the next start: the Puppy follows at the first ground check, the carpet is
+// mounted a second later, and the rows stay as they were.
+TEST_F(RideSavedTest, ASavedPetAndVehicleComeBackAtStartUp) {
+    engine::PlayerPrefs::SetString("pet_unlocked", "1");
+    engine::PlayerPrefs::SetString("pet_use", "1");
+    engine::PlayerPrefs::SetString("vehicle_unlocked", "1");
+    engine::PlayerPrefs::SetInt("vehicle_equip", 1);
+    ASSERT_TRUE(StartGame(25, 0.3));
+    ASSERT_EQ(hub->petControllers.size(), 1u);
+    EXPECT_EQ(hub->petControllers[0]->petType, PetType::Puppy);
+    EXPECT_EQ(PlayerTransform()->parent(), nullptr) << "the ride waits a second";
+    RunFor(1.0);
+    ASSERT_TRUE(hub->_vehicleController);
+    EXPECT_EQ(hub->_vehicleController->_vehicleType, VehicleType::FlyingCarpet);
+    EXPECT_EQ(PlayerTransform()->parent(), hub->_vehicleController->transform());
+    EXPECT_EQ(hub->petControllers.size(), 1u) << "no second Puppy";
+    EXPECT_EQ(saved().petEquiped, std::vector<std::int32_t>{1});
+    EXPECT_EQ(saved().vehicleEquip, VehicleType::FlyingCarpet);
+    EXPECT_FALSE(logs.Contains("Agent"));
 }
 
 }  // namespace

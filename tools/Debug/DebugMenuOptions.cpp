@@ -1,5 +1,6 @@
 #include "tools/Debug/DebugMenuOptions.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DebugMenu.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "game/core/Event/ChangeNoelEvent.h"
 #include "game/core/Event/DebugSkipDay.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/world/NoelEvent/NoelEventManager.h"
 #include "game/player/PlayerInventory/PlayerInventory.h"
 #include "packages/ads/AdManager.h"
 #include "packages/core/EventManager/EventManager.h"
@@ -135,4 +137,6 @@ void DebugMenuOptions::Christmas_Mode(bool value) {
     }
     hub->isNoelEvent = value;
     Raise(::ChangeNoelEvent(value));
+    // The tree, its trigger and the present follow the switch.
+    if (NoelEventManager* spot = engine::FindObjectOfType<NoelEventManager>()) spot->RaiseTenMinuteEvent();
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/core/Data/DataFiles.h"
 #include "game/core/Item/GameEnum.h"
 #include "game/core/Item/IdConverter.h"
+#include "game/core/Managers/GameManager.h"
 
 namespace {
 namespace F = DataFiles;
@@ -293,14 +295,26 @@ void CheckItems(Checker& c, const GameData& d) {
         if (crates[i].productID == AmmoType::None)
             c.Fail(F::RawAmmoCrateData, At("rawAmmoCrates", i, "productID"), "the ammunition is None");
     }
+    // A kind's price is one cost per item.
+    std::set<std::pair<AmmoType, GlobalItemID>> priced;
+    for (std::size_t i = 0; i < crates.size(); ++i)
+        if (!priced.insert({crates[i].productID, crates[i].matID}).second)
+            c.Fail(F::RawAmmoCrateData, At("rawAmmoCrates", i, "matID"),
+                   ToString(crates[i].matID) + " is named twice in the price of " + ToString(crates[i].productID));
     AtLeast(c, F::RawAmmoCrateData, "rawAmmoCrates", crates, "Qty", &RawAmmoCrate::Qty, 1, "quantity");
     AtLeast(c, F::RawAmmoCrateData, "rawAmmoCrates", crates, "AmmoPack", &RawAmmoCrate::AmmoPack, 1, "quantity");
     AtLeast(c, F::RawAmmoPackData, "rawAmmoPacks", d.rawAmmoPackData.rawAmmoPacks, "amount", &RawAmmoPack::amount, 0,
             "quantity");
 
     const auto& noels = d.tradingNoelData.data.rawTradingNoels;
-    for (std::size_t i = 0; i < noels.size(); ++i)
+    for (std::size_t i = 0; i < noels.size(); ++i) {
         ItemTypeMatches(c, F::RawTradingNoelData, At("rawTradingNoels", i, "itemType"), noels[i].itemType, noels[i].Id);
+        // Stacked into the inventory, ammunition would be a stack no gun reads.
+        const bool stacked = noels[i].itemType != ItemType::Bag && !Tarnwick::GameManager::ItemInBagPanel(noels[i].Id);
+        if (stacked && Tarnwick::GameManager::isAmmo(noels[i].Id))
+            c.Fail(F::RawTradingNoelData, At("rawTradingNoels", i, "Id"),
+                   ToString(noels[i].Id) + " is ammunition, which a trade would only stack in the inventory");
+    }
 }
 
 void CheckRewardTiles(Checker& c, const GameData& d) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/Profiles/PrefsFlushScope.h"
 #include "game/core/Data/GameData.h"
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Profiles/PlayerPrefKey.h"
@@ -37,7 +38,7 @@ void PlayerCupBonusProfile::SaveCupBonusProfile(bool flush) const {
     PlayerPrefsExtension::SetListInt(PlayerPrefKey::GRANTED_CUP_BONUS_PETS, bonusGrantedPetIDs);
     PlayerPrefsExtension::SetListInt(PlayerPrefKey::GRANTED_CUP_BONUS_VEHICLES, bonusGrantedVehicleIDs);
     PlayerPrefsExtension::SetListInt(PlayerPrefKey::GRANTED_CUP_BONUS_OUTFITS, bonusGrantedOutfitIDs);
-    if (flush) engine::PlayerPrefs::Save();
+    if (flush) Tarnwick::PrefsFlushScope::RequestFlush();
 }
 
 void PlayerCupBonusProfile::LoadCupBonusProfile() {

@@ -24,6 +24,16 @@ std::int32_t AtLeast(std::string_view key, std::int32_t lowest, std::int32_t fal
     return fallback;
 }
 
+// The bench has one model per level: a level above the last shows none. The bounded value is
+// written back at once.
+std::int32_t Within(std::string_view key, std::int32_t lowest, std::int32_t highest, std::int32_t fallback) {
+    const std::int32_t v = AtLeast(key, lowest, fallback);
+    if (v <= highest) return v;
+    engine::EngineLog::Warningf("preferences: '{}' holds {}; using {}", key, v, highest);
+    PlayerPrefs::SetInt(key, highest);
+    return highest;
+}
+
 ProfileFeedback*& CurrentFeedback() {
     static ProfileFeedback* current = nullptr;
     return current;
@@ -100,7 +110,7 @@ void PlayerProfiles::Load() {
     }
     campfireLevel = AtLeast(PlayerPrefKey::CAMPFIRE_LEVEL, 0, 0);
     viewedStory = PlayerPrefsExtension::GetBool(PlayerPrefKey::VIEWED_STORY);
-    CraftbenchLevel = AtLeast(PlayerPrefKey::CrafBench, 1, 1);
+    CraftbenchLevel = Within(PlayerPrefKey::CrafBench, 1, kCraftBenchLevels, 1);
 }
 
 void PlayerProfiles::BoundCampfireLevel(std::int32_t lastLevel) {

@@ -48,6 +48,8 @@ public:
     // A saved fuel beyond this is no fire's: room is left for feeding it.
     static constexpr std::int32_t kMaxCampfireExp = 1'000'000'000;
     std::int32_t campfireLevel = 0;
+    // The bench's levels, one model each.
+    static constexpr std::int32_t kCraftBenchLevels = 5;
     std::int32_t CraftbenchLevel = 1;
     GlobalItemID CurrleftHand = GlobalItemID::None;
     OutfitProfiles outfitProfile;

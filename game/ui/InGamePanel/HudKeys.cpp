@@ -16,6 +16,10 @@ void HudKeys::Bind(engine::KeyCode key, std::string label, std::vector<engine::R
                                              [buttons = std::move(buttons)] { TapFirstShown(buttons); }));
 }
 
+void HudKeys::Bind(engine::KeyCode key, std::string label, std::function<void()> action) {
+    ids_.push_back(engine::KeyBindings::Bind(key, std::move(label), std::move(action)));
+}
+
 void HudKeys::UnbindAll() {
     for (int id : ids_) engine::KeyBindings::Unbind(id);
     ids_.clear();

@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::Image> ExpSlide;
     engine::Ref<engine::Text> Level_txt;
     engine::Ref<engine::Text> timeText;
+    // The Christmas event's countdown; empty while the event is off.
+    engine::Ref<engine::Text> CountDown;
     engine::Ref<engine::Text> dayText;
     engine::Ref<engine::Image> dayTimeIcon;
     engine::Ref<engine::Image> nightTimeIcon;

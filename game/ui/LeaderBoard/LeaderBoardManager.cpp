@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Profiles/SaturatingAdd.h"
 #include "game/core/Managers/GameManager.h"
+#include "game/core/Profiles/PrefsFlushScope.h"
 #include "game/ui/LeaderBoard/LocalDateText.h"
 #include "game/ui/LeaderBoard/RegionNames.h"
 #include "packages/core/EventManager/EventManager.h"
@@ -397,7 +398,8 @@ void LeaderBoardManager::SaveLeaderboard() {
         PlayerPrefs::SetInt(key + "Country", row.country);
         PlayerPrefs::SetInt(key + "IsPlayer", row.isPlayer ? 1 : 0);
     }
-    PlayerPrefs::Save();
+    // With the change that paid the cups, when that change writes in one flush.
+    Tarnwick::PrefsFlushScope::RequestFlush();
 }
 
 void LeaderBoardManager::LoadLeaderboard() {

@@ -1,9 +1,19 @@
 #pragma once
-// The trade-success panel. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
+// The small popup after a Christmas trade: the item received.
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/ScriptData/Sprite.h"
 #include "packages/ui/BaseUI.h"
 
 class TraddingSucessPanel : public Ostrel::UI::BaseUI {
 public:
-    virtual void SetInfor() {}
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Button> Close;
+
+    virtual void SetInfor();
+    void SetUp(const Sprite& sprite);
+
+private:
+    bool bound_ = false;
 };

@@ -12,8 +12,6 @@
 #include "packages/core/EventManager/EventManager.h"
 
 namespace {
-constexpr float kGlowScale = 17.0f;
-
 PlayerLightController* PlayerLight() {
     Tarnwick::GameController* hub = Tarnwick::GameController::Instance();
     auto* player = hub ? hub->_pThirdPersonController.get() : nullptr;

@@ -15,6 +15,7 @@
 
 class Torch : public CraftItemBase {
 public:
+    static constexpr float kGlowScale = 17.0f;  // the lit glow's uniform scale
     bool torchStatus = false;
     bool bossInside = false;
     engine::Ref<engine::ParticleSystem> fire;

@@ -259,5 +259,22 @@ TEST_F(NavMeshAgentTest, AgentsEnabledBeforeTheBuildArePlacedByIt) {
     EXPECT_TRUE(a->SetDestination({0, 0, 0}));
 }
 
+// A strip of small tiles with more polygons than one path holds: the first part fills the
+// corridor to its last place without overrunning it, and the agent walks it.
+class LongWayTest : public NavTest {};
+
+TEST_F(LongWayTest, AWayLongerThanOnePathFillsTheCorridorAndIsWalked) {
+    Floor(Vector3(500, 0, 0), 1000, 2);
+    engine::NavMeshBuildSettings s;
+    s.tileSize = 8;  // 1.6 m tiles
+    ASSERT_TRUE(BuildMesh(s));
+    NavMeshAgent* a = Agent({2, 0, 0});
+    a->SetSpeed(200);
+    a->SetAcceleration(2000);
+    ASSERT_TRUE(a->SetDestination({995, 0, 0}));
+    EXPECT_LT(a->remainingDistance(), 950.0f) << "the first part ends short of the destination";
+    EXPECT_TRUE(RunUntil([&] { return a->transform()->position().x > 500; }, 10.0f));
+}
+
 }  // namespace
 }  // namespace navtest

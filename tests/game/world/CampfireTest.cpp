@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/core/Event/PlayerRevive.h"
 #include "game/core/Event/UpdateTorch.h"
 #include "game/core/Event/WeatherChange.h"
+#include "game/world/Constructions/Torch.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "tests/game/world/WorldFixture.h"
 
@@ -357,6 +359,50 @@ TEST_F(CampfireTest, ASecondLevelUpEndsTheFirstFreeze) {
     bar->PauseAnimation();
     EXPECT_EQ(bar->campfireCurrentLevel_Text->text(), "LV.2") << "the stored values are replayed at once";
     EXPECT_TRUE(bar->pauseAnimation);
+}
+
+// The player's regeneration as the player moves between the campfire zone and two torches.
+TEST_F(CampfireTest, RegenerationLastsWhileAnyLitFireOrTorchHoldsThePlayer) {
+    Start(1, 100, true);
+    auto torch = [&](const char* name) {
+        auto* t = engine::GameObject::Create(name)->AddComponent<Torch>();
+        t->craftItemId = ProductID::Torch;
+        t->ActivateItemEffect();
+        return t;
+    };
+    Torch* a = torch("TorchA");
+    Torch* b = torch("TorchB");
+    ASSERT_TRUE(a->torchStatus) << "placed while the fire burns: lit";
+    UpdateTorch lit(true), dark(false);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool regen;
+    };
+    const Step steps[] = {
+        {"into the zone", [&] { EnterZone(); }, true},
+        {"the torches hear the fire, the player in none", [&] { Raise(lit); }, true},
+        {"into a torch and out again, in the zone", [&] { a->OnTriggerEnter(camp.playerCollider); a->OnTriggerExit(camp.playerCollider); }, true},
+        {"out of the zone while in a lit torch", [&] { a->OnTriggerEnter(camp.playerCollider); LeaveZone(); }, true},
+        {"out of one torch while in another", [&] { b->OnTriggerEnter(camp.playerCollider); a->OnTriggerExit(camp.playerCollider); }, true},
+        {"the torches go dark with the player in one", [&] { Raise(dark); }, false},
+        {"relit", [&] { Raise(lit); }, true},
+        {"out of the last torch", [&] { b->OnTriggerExit(camp.playerCollider); }, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(RegenRunning(), s.regen);
+        EXPECT_EQ(camp.player->allowRechargingFlashlight, s.regen);
+    }
+    EXPECT_TRUE(a->torchStatus);
+
+    // Placed while the fire has no fuel: dark until the fire is fed.
+    camp.fire->campfireExperience = 0;
+    Torch* late = torch("TorchC");
+    EXPECT_FALSE(late->torchStatus);
+    Raise(lit);
+    EXPECT_TRUE(late->torchStatus);
 }
 
 }  // namespace

@@ -215,6 +215,15 @@ const BadCase kBadCases[] = {
     {"extraction into nothing", "tables/RawTradingItemData.json",
      [](json& j) { (*FindRow(j["rawTradingItems"], "TradingItemID", "BrokenFan"))["ExtractProduct"] = "None"; }, {},
      "tables/RawTradingItemData.json: rawTradingItems[2].ExtractProduct"},
+    {"ammunition offered as a stack", "tables/RawTradingNoelData.json",
+     [](json& j) {
+         j["rawTradingNoels"][14]["Id"] = "Revolver_Ammo";
+         j["rawTradingNoels"][14]["itemType"] = "Other";
+     },
+     {}, "tables/RawTradingNoelData.json: rawTradingNoels[14].Id: Revolver_Ammo is ammunition"},
+    {"item named twice in one price", "tables/RawAmmoCrateData.json",
+     [](json& j) { j["rawAmmoCrates"][1]["matID"] = "Bolt"; }, {},
+     "tables/RawAmmoCrateData.json: rawAmmoCrates[1].matID: Bolt is named twice in the price of Revolver_Ammo"},
     {"reward that cannot be spawned", "tables/RawInterData.json", [](json& j) { j["rawInters"][0]["GlobalItemID"] = "Pouch_I"; }, {},
      "tables/RawInterData.json: rawInters[0].GlobalItemID: Pouch_I cannot be spawned as a world item"},
     {"reward ladder tile beyond ten", "tables/RawRemoveRewardData.json", [](json& j) { j["rawRemoveRewards"][9]["id"] = 10; }, {},

@@ -280,6 +280,20 @@ TEST_F(PlayerProfilesTest, CorruptValuesReadAsDefaultsAndSpareTheOtherKeys) {
     }
 }
 
+// The bench has five models: a saved level above them reads as the top one, is written back at
+// once and says which key it was.
+TEST_F(PlayerProfilesTest, ABenchLevelAboveTheModelsIsBoundedAndWrittenBack) {
+    for (const auto& [stored, loaded] : {std::pair{9, 5}, {5, 5}, {3, 3}}) {
+        PlayerPrefs::DeleteAll();
+        logs.Clear();
+        PlayerPrefs::SetInt("CrB", stored);
+        PlayerProfiles p;
+        EXPECT_EQ(p.CraftbenchLevel, loaded) << stored;
+        EXPECT_EQ(PlayerPrefs::GetInt("CrB"), loaded) << stored;
+        EXPECT_EQ(logs.Contains(engine::LogType::Warning, "CrB"), stored != loaded) << stored;
+    }
+}
+
 struct CupListener {
     int raised = 0;
     int lastCup = -1;

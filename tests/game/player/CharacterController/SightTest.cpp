@@ -114,6 +114,13 @@ TEST_F(SightTest, AnItemLeavingTakesItsHighlightAlong) {
     EXPECT_TRUE(sight->_itemsInRange.empty());
 }
 
+// Records what lands on it instead of breaking it into parts.
+class RecordingBench : public Craft_Bench {
+public:
+    void Extract(GlobalItemID id) override { extractRequests.push_back(id); }
+    std::vector<GlobalItemID> extractRequests;
+};
+
 class ExtractTest : public CombatTest {
 protected:
     ExtractTest() {
@@ -131,7 +138,7 @@ protected:
             }, false));
         }
         GameObject* benchObject = GameObject::Create("Bench");
-        bench = benchObject->AddComponent<Craft_Bench>();
+        bench = benchObject->AddComponent<RecordingBench>();
         GameObject* point = GameObject::Create("ExtractPoint", benchObject->transform());
         point->transform()->SetPosition(Vector3(5, 0, 0));
         bench->extractPoint = point->transform();
@@ -140,7 +147,7 @@ protected:
     }
     std::vector<TradingItem*> Flying() const { return engine::FindObjectsOfType<TradingItem>(); }
 
-    Craft_Bench* bench = nullptr;
+    RecordingBench* bench = nullptr;
     PlayerCraftHandle* handle = nullptr;
 };
 

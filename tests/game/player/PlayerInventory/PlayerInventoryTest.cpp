@@ -137,13 +137,27 @@ TEST_F(PlayerInventoryTest, CapacityIsInUnitsAndFullAtTheMaximum) {
     EXPECT_EQ(inventory->TotalSlot(), std::numeric_limits<int>::max());
 }
 
+// Records the trading screen's warning line.
+class RecordingNoelPanel : public NoelEventPanel {
+public:
+    void ShowWarning(const std::string& text, int blinkCount, float blinkTime) override {
+        lastWarning = text;
+        lastBlinkCount = blinkCount;
+        lastBlinkTime = blinkTime;
+    }
+    std::string lastWarning;
+    int lastBlinkCount = 0;
+    float lastBlinkTime = 0;
+};
+
 TEST_F(PlayerInventoryTest, ByQuantityRefusesAnExactFillAndMoreGrowsTheBonus) {
     StartWith({Entry(T::Fuel, G::Log, 6)});
-    ui->noelEventPanel = engine::GameObject::Create("Noel")->AddComponent<NoelEventPanel>();
+    auto* noel = engine::GameObject::Create("Noel")->AddComponent<RecordingNoelPanel>();
+    ui->noelEventPanel = noel;
     EXPECT_FALSE(inventory->AddItembyQty(Entry(T::Trading, G::Bolt, 1), 10));
-    EXPECT_EQ(ui->noelEventPanel->lastWarning, "Your inventory does not have enough capacity for this quantity.");
-    EXPECT_EQ(ui->noelEventPanel->lastBlinkCount, 3);
-    EXPECT_FLOAT_EQ(ui->noelEventPanel->lastBlinkTime, 0.2f);
+    EXPECT_EQ(noel->lastWarning, "Your inventory does not have enough capacity for this quantity.");
+    EXPECT_EQ(noel->lastBlinkCount, 3);
+    EXPECT_FLOAT_EQ(noel->lastBlinkTime, 0.2f);
     EXPECT_TRUE(inventory->AddItembyQty(Entry(T::Trading, G::Bolt, 1), 9));
     EXPECT_EQ(inventory->GetCount(G::Bolt), 1);  // a new stack keeps the entry's own count
     EXPECT_TRUE(inventory->AddItembyQty(Entry(T::Trading, G::Bolt, 1), 0));
