@@ -11,6 +11,7 @@
 #include "content/scenes/LightsAndChestsBuilder.h"
 #include "content/scenes/MapData.h"
 #include "content/scenes/PlayerBuilder.h"
+#include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
 #include "content/scenes/RideBuilder.h"
 #include "content/scenes/SoundBank.h"
@@ -107,7 +108,7 @@ void BuildGameScene(engine::Scene&) {
     hub->_contruction = Child<PlayerContruction>(h, "PlayerContruction");
     hub->productManager = Child<ProductManager>(h, "ProductManager");
     hub->_missingBoard = Child<MissingBoard>(h, "MissingBoard");
-    hub->ratingManager = Child<RatingManager>(h, "RatingManager");
+    hub->ratingManager = BuildRatingGift(*map);
     hub->_ufoSpawnController = Child<UFOSpawnController>(h, "UFOSpawnController");
     hub->_flashlightMainManager = Child<FlashlightMainManager>(h, "FlashlightMainManager");
     hub->playerLevel = Child<PlayerLevel>(h, "PlayerLevel");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/BenchPanelsBuilder.h"
+#include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/RunPanelsBuilder.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/Visuals.h"
@@ -281,6 +282,7 @@ UIMainManager* BuildGameUI() {
 
     GameObject* board = GameObject::Create("LeaderBoardManager", canvas->transform());
     board->AddComponent<LeaderBoardManager>();
+    BuildProgressPanels(*root, canvas);
     return root;
 }
 

@@ -59,6 +59,7 @@ std::optional<MapData> MapData::Parse(const std::string& text, std::string& erro
         map.campfire = Point(j.at("campfire"), "campfire");
         map.playerSpawn = Point(j.at("playerSpawn"), "playerSpawn");
         map.craftBench = Point(j.at("craftBench"), "craftBench");
+        map.ratingGift = j.contains("ratingGift") ? Point(j["ratingGift"], "ratingGift") : map.playerSpawn;
         if (j.contains("christmas")) map.christmas = Point(j["christmas"], "christmas");
         if (j.contains("spawnSpots"))
             for (std::size_t i = 0; i < j["spawnSpots"].size(); ++i)

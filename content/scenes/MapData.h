@@ -70,6 +70,8 @@ struct MapData {
     engine::Vector3 campfire;
     engine::Vector3 playerSpawn;
     engine::Vector3 craftBench;
+    // The day-3 rating gift, inside the first walls.
+    engine::Vector3 ratingGift;
     // The Christmas tree's spot; none on a map without one.
     std::optional<engine::Vector3> christmas;
     std::vector<engine::Vector3> spawnSpots;

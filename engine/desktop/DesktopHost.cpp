@@ -26,6 +26,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/DeviceInfo.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 
@@ -40,6 +41,7 @@ bool HasDisplay() {
 DesktopHost::DesktopHost() = default;
 
 DesktopHost::~DesktopHost() {
+    UrlOpener::SetHook(nullptr);
     if (gl_ && window_) SDL_GL_MakeCurrent(window_, gl_);
     scene_.reset();
     if (imgui_) {
@@ -94,6 +96,11 @@ bool DesktopHost::Open(const DesktopOptions& o, std::string& error) {
     if (!scene_->Init(error)) return false;
     scene_->SetSpriteTints(&ui_.spriteTints());
     SyncScreen();
+    // Only a window someone plays in opens web addresses; scripted runs just record them.
+    if (o.screenshot.empty() && !o.frames && !o.seconds)
+        UrlOpener::SetHook([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) EngineLog::Errorf("cannot open {}: {}", url, SDL_GetError());
+        });
     return true;
 }
 
@@ -181,6 +188,21 @@ std::string DesktopHost::AdOverlayText(const std::string& placement, double seco
     std::snprintf(seconds, sizeof seconds, "%.0f", secondsLeft + 0.49);
     // An advertisement asked for without a placement names none.
     return "Advertisement" + (placement.empty() ? std::string() : " (" + placement + ")") + " - closes in " + seconds + " s";
+}
+
+bool DesktopHost::TakenByAdOverlay(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool DesktopHost::HandleEvent(Application& app, const SDL_Event& e) {
@@ -306,6 +328,9 @@ int DesktopHost::Run(Application& app, const std::atomic<bool>& stop) {
             bool captured = imgui_ && showDebug_ &&
                             ((ImGui::GetIO().WantCaptureMouse && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) ||
                              (ImGui::GetIO().WantCaptureKeyboard && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)));
+            // A full-screen advertisement takes the presses under it (a tap would reach the
+            // game behind it); releases pass, so that nothing stays held.
+            if (!captured && AdMediationSdk::fullscreen().showing && TakenByAdOverlay(e)) captured = true;
             if (!captured) input_.Handle(FromSdl(e));
             if (!HandleEvent(app, e)) quit = true;
         }

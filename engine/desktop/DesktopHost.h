@@ -57,6 +57,8 @@ public:
     static void ShowError(SDL_Window* parent, const std::string& title, const std::string& message);
     // `text` broken at blanks into lines of at most `width` characters (longer words stay whole).
     static std::string WrapLines(const std::string& text, std::size_t width);
+    // Whether a full-screen advertisement keeps this event from the game: presses and moves.
+    static bool TakenByAdOverlay(const SDL_Event& e);
     int drawableWidth() const;
     int drawableHeight() const;
     bool debugPanelVisible() const { return showDebug_; }

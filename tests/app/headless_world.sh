@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Two headless runs of 300 s. A fresh store holding only the stats record (a large hunger, so the
-# idle survivor does not starve) ends on day 3 with fuel or a level the bots gave the fire, and
-# reports days 1 to 3. A store at level 3 with 400 fuel burns it down at one unit per 4 s, and
-# the bots feed it on top.
+# Two headless runs of 330 s, of which the ad breaks pause about 20 s. A fresh store holding only
+# the stats record (a large hunger, so the idle survivor does not starve) ends on day 3 with fuel
+# or a level the bots gave the fire, and reports days 1 to 3. A store at level 3 with 400 fuel
+# burns it down at one unit per 4 s, and the bots feed it on top.
 set -u
 game="$1"; dir="$2"
 stats='{"atk":0.0,"hp":100000.0,"speed":8.0,"hunger":100000.0}'
@@ -18,7 +18,7 @@ seed_store() {  # dir, then key type value triples
 value() { sqlite3 "$1/prefs.db" "select value from prefs where key='$2'"; }
 type_of() { sqlite3 "$1/prefs.db" "select type from prefs where key='$2'"; }
 run() {
-  out=$("$game" --headless --seconds 300 --seed 5 --auto-close --data-dir "$1" 2>&1); code=$?
+  out=$("$game" --headless --seconds 330 --seed 5 --auto-close --data-dir "$1" 2>&1); code=$?
   [ $code -eq 0 ] || { echo "the run in $1 failed ($code): $out" | tail -20; exit 1; }
 }
 

@@ -37,6 +37,8 @@ protected:
     explicit BagPanelsTest(Store store = Store::Memory) : GameSceneFixture(store) {
         engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
         engine::PlayerPrefs::SetInt("choosed_skin", 1);
+        // Far from the next level: the unlocks' experience raises no level-up cards over the bag.
+        engine::PlayerPrefs::SetString("Lv", R"({"Level":50,"CurrentXP":0})");
     }
     bool Start() {
         if (!StartGame()) return false;

@@ -88,6 +88,7 @@ TEST_F(CarriedStartupTest, TooFewIdsEmptyTheBarAndALevelPastTheTableKeepsItsRequ
 namespace {
 
 TEST_F(CarriedStartupTest, ANewGameHoldsTheAxeAndKeysPressTheSlots) {
+    engine::PlayerPrefs::DeleteKey("choosed_skin");  // a first run
     GameController* hub = StartWith({});
     ASSERT_NE(hub, nullptr);
     auto& slots = UIMainManager::Instance()->inGamePanel->quickBarManager->slots;
@@ -96,6 +97,14 @@ TEST_F(CarriedStartupTest, ANewGameHoldsTheAxeAndKeysPressTheSlots) {
     EXPECT_TRUE(slots[0]->isSelected);
     EXPECT_EQ(hub->_pThirdPersonController->currItemRH, GlobalItemID::Axe_1);
     EXPECT_EQ(UIMainManager::Instance()->inGamePanel->slotNumber->text(), "0/16");
+    // The first run's choice covers the bar: its keys reach no slot until it is answered.
+    UIMainManager* root = UIMainManager::Instance();
+    ASSERT_TRUE(root->selectSkinPanel->IsVisible());
+    engine::KeyBindings::Trigger(engine::KeyCode::Alpha3);
+    EXPECT_FALSE(slots[2]->isSelected);
+    root->lineStoryPanel->Close();
+    root->selectSkinPanel->ClickSelectMen();
+    RunFor(0.5, 0.05f);
     engine::KeyBindings::Trigger(engine::KeyCode::Alpha3);
     EXPECT_TRUE(slots[2]->isSelected);
     EXPECT_FALSE(slots[0]->isSelected);

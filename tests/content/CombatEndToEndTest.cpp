@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "game/ui/UIMainManager/UIMainManager.h"
+#include "engine/input/InputInjector.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,12 +91,15 @@ TEST_F(CombatEndToEndTest, SwingShootDieAndReplay) {
     player->TakeDamage(100000, EnemyID::Bear);
     EXPECT_TRUE(action->_IsDie);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("P_I"));
-    RunFor(1.2, 1.0f / 60);
+    RunFor(1.4, 1.0f / 60);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
-    player->Replay();
-    engine::Time::SetTimeScale(1);
+    ASSERT_TRUE(UIMainManager::Instance()->diePanel->IsVisible());
+    engine::InputInjector::PressKey(engine::KeyCode::Return);
+    Step(1, 1.0f / 60);
+    engine::InputInjector::ReleaseKey(engine::KeyCode::Return);
     RunFor(1.0, 1.0f / 60);
     EXPECT_FALSE(action->_IsDie);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
     app.Quit();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("revolver_ammo", -1), rounds - 1);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/services/AnalyticsSdk.h"
+#include "engine/services/StoreReviewSdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/creatures/PlayerAI/PlayerAI.h"
@@ -72,7 +73,7 @@ TEST_F(ContentScenesTest, TheSequenceReachesTheGameSceneWithEachSingletonMadeOnc
     EXPECT_EQ(Count<TrackingManager>(), 1);
     EXPECT_EQ(Count<RemoteConfigManager>(), 1);
     EXPECT_EQ(AppReviewManager::Instance(), review);
-    EXPECT_EQ(review->initCalls, 1);
+    EXPECT_EQ(engine::StoreReviewSdk::requests(), 1) << "one review flow prepared at start";
     EXPECT_EQ(engine::ApplicationSettings::targetFrameRate(), 60);
     EXPECT_FALSE(engine::Debug::logEnabled());
     EXPECT_EQ(engine::AnalyticsSdk::userProperties().at("is_developer"), "false");

@@ -18,10 +18,13 @@
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/RemoteConfigSdk.h"
+#include "engine/services/StoreReviewSdk.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/storage/MemoryPreferencesStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/ui/UIMainManager/UIMainManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace testsupport {
@@ -45,10 +48,14 @@ protected:
         } else {
             engine::PlayerPrefs::SetStore(std::make_unique<engine::MemoryPreferencesStore>());
         }
+        // A returning player: the first run's outfit choice is made (tests of that choice delete it).
+        engine::PlayerPrefs::SetInt("choosed_skin", 1);
         engine::AnalyticsSdk::Reset();
         engine::AnalyticsSdk::settings().writeFile = analyticsFile;
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
         content::RegisterScenes();
     }
     ~GameSceneFixture() override {
@@ -58,6 +65,8 @@ protected:
         engine::AnalyticsSdk::Reset();
         engine::RemoteConfigSdk::Reset();
         engine::AdMediationSdk::Reset();
+        engine::StoreReviewSdk::Reset();
+        engine::UrlOpener::Reset();
         if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
     }
 
@@ -80,6 +89,12 @@ protected:
         if (!RunUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, limit)) return false;
         if (settle > 0) RunFor(settle, settleDt);
         hub = Tarnwick::GameController::Instance();
+        // Without a finger to claim them, ad breaks would stop a long test at scale 0.
+        if (!adBreaks)
+            if (UIMainManager* root = UIMainManager::Instance(); root && root->adsBonusRewardPanel) {
+                root->adsBonusRewardPanel->isSkipInter = true;
+                root->adsBonusRewardPanel->StopCrtShowInterPopup();
+            }
         return hub != nullptr;
     }
 
@@ -93,6 +108,8 @@ protected:
 
     Tarnwick::GameController* hub = nullptr;
     std::filesystem::path dataDir;
+    // Whether the run's ad breaks stay on (set before StartGame).
+    bool adBreaks = false;
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 // The panels of a run on the game scene: the day-1 tutorial, Esc and auto-close.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "game/player/Elements/PlayerElements.h"
 #include "packages/ads/AdManager.h"
 #include "game/core/Controllers/TimeController.h"
+#include "game/ui/AdBreak/AdsBonusRewardPanel.h"
 #include "game/ui/Panels/PanelRegistry.h"
+#include "game/ui/Panels/TreasureChestPanel.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "tests/content/GameSceneFixture.h"
 #include "tests/content/LayoutCheck.h"
@@ -129,16 +132,40 @@ namespace {
 // Each panel open at the narrowest, the usual and the widest window: every shown button lies
 // inside the screen, clear of the panel's other buttons, and a tap at its centre reaches it.
 TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
+    // Past the first day, whose timed tutorials would cover the panels of this long walk.
+    engine::PlayerPrefs::SetInt("player_day", 2);
     ASSERT_TRUE(StartGame());
     UIMainManager* root = UIMainManager::Instance();
     struct Open {
         const char* name;
         Ostrel::UI::BaseUI* panel;
+        // Brings the panel to the step whose buttons are checked; by default it is shown.
+        std::function<void()> show;
     };
-    const Open panels[] = {{"tutorial", root->tutorialPanel.get()}, {"settings", root->settingPanel.get()},
-                           {"boosters", root->boosterPanel.get()}, {"food", root->addHungerPanel.get()},
-                           {"inventory", root->inventoryPanel.get()}, {"bag", root->bagPanel.get()},
-                           {"congratulation", root->congratPanel.get()}};
+    auto chests = engine::FindObjectsOfType<TreasureChestPanel>();
+    ASSERT_EQ(chests.size(), 1u);
+    AdsBonusRewardPanel* adBreak = root->adsBonusRewardPanel.get();
+    const Open panels[] = {{"tutorial", root->tutorialPanel.get(), {}},
+                           {"settings", root->settingPanel.get(), {}},
+                           {"boosters", root->boosterPanel.get(), {}},
+                           {"food", root->addHungerPanel.get(), {}},
+                           {"level-up", root->levelUpPanel.get(), {}},
+                           {"death", root->diePanel.get(), {}},
+                           {"leaderboard", root->leaderBoardPanel.get(), {}},
+                           {"ad break", adBreak,
+                            [adBreak] {
+                                adBreak->Show();
+                                adBreak->WatchAdsInter();
+                                adBreak->OnCompletedInter();
+                            }},
+                           {"outfits", root->outfitPanel.get(), {}},
+                           {"start skin", root->selectSkinPanel.get(), {}},
+                           {"story", root->lineStoryPanel.get(), {}},
+                           {"rating", root->ratingPanel.get(), [root] { root->ratingPanel->SetInfo(true); }},
+                           {"treasure chest", chests.front(), {}},
+                           {"inventory", root->inventoryPanel.get(), {}},
+                           {"bag", root->bagPanel.get(), {}},
+                           {"congratulation", root->congratPanel.get(), {}}};
     struct Size {
         int width, height;
     };
@@ -147,7 +174,10 @@ TEST_F(RunPanelsTest, EveryPanelsButtonsFitAndStayClearAtEachWindowSize) {
         for (const Open& open : panels) {
             SCOPED_TRACE(std::string(open.name) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
             ASSERT_TRUE(open.panel);
-            open.panel->Show();
+            if (open.show)
+                open.show();
+            else
+                open.panel->Show();
             RunFor(0.4);
             std::vector<engine::Button*> buttons;
             for (engine::Button* b : open.panel->GetComponentsInChildren<engine::Button>())

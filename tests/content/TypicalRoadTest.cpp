@@ -47,6 +47,7 @@ protected:
         // No video fills: the survivor walks past the reward stands, whose videos would pause the
         // road and unlock pets on it.
         engine::AdMediationSdk::settings().fillRate = 0;
+        engine::PlayerPrefs::DeleteKey("choosed_skin");  // a fresh save: the first run's choice shows
     }
 
     // Frames one by one; a tutorial that shows is closed with Esc, as a player would.
@@ -199,6 +200,14 @@ TEST_F(TypicalRoadTest, FromAFreshSaveToTheCampfiresFirstLevel) {
     InGamePanel* hud = UIMainManager::Instance()->inGamePanel.get();
     CampfireScript* campfire = hub->Campfire();
     ASSERT_TRUE(hud && campfire) << "stopped at: " << step;
+
+    step = "a first run: the story's Play (Enter), then the boy (1)";
+    RunFor(0.5, kDt);
+    ASSERT_TRUE(UIMainManager::Instance()->selectSkinPanel->IsVisible()) << "stopped at: " << step;
+    Press(KeyCode::Return, 20);
+    Press(KeyCode::Alpha1, 20);
+    ASSERT_FALSE(UIMainManager::Instance()->selectSkinPanel->IsVisible()) << "stopped at: " << step;
+    EXPECT_EQ(GameManager::Instance()->PlayerProfile()->outfitProfile.choosedSkin, 1);
 
     step = "take the axe (1)";
     Press(KeyCode::Alpha1);

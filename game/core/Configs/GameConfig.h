@@ -2,6 +2,7 @@
 // Game settings: interstitial settings, vehicles, and which body each outfit is worn on.
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     int inter_capping = 0;                 // seconds between interstitials
     int inter_after_reward_time = 0;       // seconds without interstitials after a rewarded video
     bool is_ios = false;
+    std::string storeAddress;               // the store's web host, with its scheme
+    std::string packageName;                // the application's identifier in the store
     std::map<VehicleType, VehicleInfo> vehicleInfoDict;
     std::map<VehicleType, engine::Vector3> vehicleBotPostionDict;  // not read
     std::vector<CharacterType> girlCharacters;  // outfits worn on the girl's body

@@ -67,6 +67,8 @@ void VisitFields(GameConfig& r, V&& v) {
     v("inter_capping", r.inter_capping);
     v("inter_after_reward_time", r.inter_after_reward_time);
     v("is_ios", r.is_ios);
+    v("storeAddress", r.storeAddress);
+    v("packageName", r.packageName);
     v("vehicleInfoDict", r.vehicleInfoDict);
     v("vehicleBotPostionDict", r.vehicleBotPostionDict);
     v("girlCharacters", r.girlCharacters);

@@ -1,7 +1,14 @@
 #pragma once
-// The story lines panel. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
+// The story popup shown over the start-skin choice.
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "packages/ui/BaseUI.h"
 
 class LineStoryPanel : public Ostrel::UI::BaseUI {
+public:
+    engine::Ref<engine::Button> btnPlay;
+
+    void Open();
+    void Close();
+    void SetInfo() { Open(); }
 };

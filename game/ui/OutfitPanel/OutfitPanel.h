@@ -1,15 +1,34 @@
 #pragma once
-// The outfit screen. Not built yet: the operations the UI root, the top bar and the level call;
-// the experience-bar call is recorded. The scene leaves its reference empty until it is built.
-#include "game/core/Data/Raw/RawOutfit.h"
+// The outfit screen: one row per outfit of the table; an owned row equips, a locked row plays a
+// rewarded video that counts toward its price. Shows the player's level and experience.
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/OutfitPanel/SlotOutfit.h"
 #include "packages/ui/BaseUI.h"
 
 class OutfitPanel : public Ostrel::UI::BaseUI {
 public:
-    virtual void SetInfo() {}
-    virtual void Open() {}
-    virtual void UpdateExpBar() { ++updateExpBarCalls; }
-    int updateExpBarCalls = 0;
-    // Counts a rewarded view of an outfit and finishes it at the price.
-    virtual void CheckRewardOutfitComplete(const RawOutfit&) {}
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Transform> contentOutfit;
+    engine::Ref<engine::Text> Level_txt;
+    engine::Ref<engine::Text> Exp_txt;
+    engine::Ref<engine::Image> Exp_fill;
+    engine::Tween expTween;
+
+    virtual void SetInfo();
+    virtual void Open() { Show(); }
+    virtual void Close();
+    virtual void UpdateExpBar();
+    void InitOutfitSlots();
+    void RefreshOutfitSlots();
+    void SetFrameChooseOutfit(SlotOutfit* slot);
+    virtual void CheckRewardOutfitComplete(const RawOutfit& row);
+
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
+    void OnDestroy() override;
 };

@@ -1,7 +1,14 @@
 #pragma once
-// The not-enough-money popup. Not built yet: a panel with the operations the UI root and the head-up display
-// call, each empty. The scene leaves its reference empty until the panel is built.
+// A notice that hides itself 2 s after it shows; a second call while it is up does not extend it.
+#include "engine/routine/Routine.h"
 #include "packages/ui/BaseUI.h"
 
 class NotEnoughMoneyPanel : public Ostrel::UI::BaseUI {
+public:
+    float showSeconds = 2;
+
+    virtual void SetInfo();
+
+private:
+    engine::Routine HideLater();
 };

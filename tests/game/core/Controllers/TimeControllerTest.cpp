@@ -41,6 +41,11 @@ struct CountingBoss : BossController {
     int bossEscapeCalls = 0;
 };
 
+struct CountingRating : RatingManager {
+    void ActiveRatingEvent() override { ++activeRatingEventCalls; }
+    int activeRatingEventCalls = 0;
+};
+
 struct CountingCulling : OptFrustumCullingManager {
     void SetNightMode(bool night) override {
         ++setNightModeCalls;
@@ -97,7 +102,8 @@ protected:
         hub->BossController = boss;
         board = child("Posters")->AddComponent<CountingBoard>();
         hub->_missingBoard = board;
-        hub->ratingManager = child("Rating")->AddComponent<RatingManager>();
+        rating = child("Rating")->AddComponent<CountingRating>();
+        hub->ratingManager = rating;
         culling = hub->gameObject()->AddComponent<CountingCulling>();
         hub->frustumCullingManager = culling;
         auto* map = child("Map")->AddComponent<MapManager>();
@@ -118,6 +124,7 @@ protected:
     engine::Light* sun = nullptr;
     CountingBoss* boss = nullptr;
     CountingBoard* board = nullptr;
+    CountingRating* rating = nullptr;
     CountingCulling* culling = nullptr;
 };
 
@@ -136,7 +143,7 @@ TEST_F(TimeControllerTest, InitAtFiveStartsTheDayAndReportsTheSavedDay) {
     EXPECT_EQ(EventValues("day_reach"), std::vector<std::string>{"4"});
     EXPECT_EQ(board->activeInforCalls, 1);
     EXPECT_EQ(boss->bossEscapeCalls, 1);
-    EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, 1);
+    EXPECT_EQ(rating->activeRatingEventCalls, 1);
     EXPECT_FALSE(hub->frustumCullingManager->isNight);
     EXPECT_EQ(culling->setNightModeCalls, 1);
     EXPECT_EQ(gm->PlayerProfile()->playerDay, 4);
@@ -236,13 +243,13 @@ TEST_F(TimeControllerTest, DeathStopsTheClockAndTheReplayRestartsTheSameDayWitho
     Play(10.0);
     EXPECT_FLOAT_EQ(clock->hours, stopped);
     EXPECT_FALSE(clock->ClockRunning());
-    const int ratingCalls = hub->ratingManager->activeRatingEventCalls;
+    const int ratingCalls = rating->activeRatingEventCalls;
     PlayerRevive revive;
     Ostrel::Core::EventManager::Instance().Raise(revive);
     EXPECT_EQ(clock->day, 1);
     EXPECT_FLOAT_EQ(clock->hours, 5);
     EXPECT_TRUE(clock->ClockRunning());
-    EXPECT_EQ(hub->ratingManager->activeRatingEventCalls, ratingCalls) << "the morning after a death skips the rating";
+    EXPECT_EQ(rating->activeRatingEventCalls, ratingCalls) << "the morning after a death skips the rating";
     EXPECT_FALSE(clock->playerDie);
     EXPECT_EQ(EventValues("day_reach"), (std::vector<std::string>{"1", "1"}));
 }
