@@ -127,8 +127,9 @@ TEST_F(CreatureSceneTest, TheBurningFireStunsTheWolfInsideItAndSendsItAway) {
     const Vector3 centre = zone->transform()->TransformPoint(zone->center());
     const Vector3 inside = centre + Vector3(WorldRadius(zone) * 0.5f, 0, 0);
     ASSERT_TRUE(wolf->_agent->Warp(Vector3(inside.x, wolf->transform()->position().y, inside.z)));
-    // Facing the fire, as a wolf that ran in does: its run off then leads away from it.
-    wolf->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(centre.x - inside.x, 0, centre.z - inside.z)));
+    // Facing away from the fire: its run off (backwards from its facing) leads through the fire's
+    // hit box, which must not scare it back.
+    wolf->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(inside.x - centre.x, 0, inside.z - centre.z)));
     ASSERT_TRUE(RunUntil([&] { return wolf->scare; }, 1, 0.05));
     EXPECT_TRUE(wolf->inSideCF);
     EXPECT_TRUE(wolf->IsStunned);
@@ -138,9 +139,8 @@ TEST_F(CreatureSceneTest, TheBurningFireStunsTheWolfInsideItAndSendsItAway) {
     EXPECT_TRUE(wolf->inSideCF);
     ASSERT_TRUE(RunUntil([&] { return wolf->currentState == EnemyState::Escape; }, 3, 0.05));
     EXPECT_FALSE(wolf->IsStunned);
-    // It runs off from where it faces; a run that crosses the fire's hit box scares it once more
-    // (10 s), and each run ends at its end or after 10 s.
-    ASSERT_TRUE(RunUntil([&] { return ActiveWolves() == 0; }, 25));
+    // A run ends at its end or after 10 s.
+    ASSERT_TRUE(RunUntil([&] { return ActiveWolves() == 0; }, 11));
     EXPECT_FALSE(hub->BossController->spawned);
 }
 

@@ -103,6 +103,9 @@ void Boss_::StopMoving() {
 
 void Boss_::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("Campfire") || bossworld::FireOut()) return;
+    // A wolf running off is not scared back: a run that crosses the fire's hit box would stand it
+    // there again and again, and the daybreak send-off skips a wolf already running off.
+    if (_states.IsCurrent<BossEscapeState>()) return;
     IBossTarget* t = Target();
     if (!_agent || !t || !t->InCampFire()) return;
     engine::Vector3 away = (transform()->position() - other->transform()->position()).normalized();
