@@ -25,6 +25,7 @@ enum CallbackBits : std::uint32_t {
     kCallsUpdate = 1u << 0,
     kCallsLateUpdate = 1u << 1,
     kCallsFixedUpdate = 1u << 2,
+    kCallsTriggerStay = 1u << 3,
 };
 
 class Component : public Object {
@@ -162,6 +163,7 @@ constexpr std::uint32_t CallbackMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) m |= kCallsUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) m |= kCallsLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) m |= kCallsFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>) m |= kCallsTriggerStay;
     return m;
 }
 }  // namespace detail

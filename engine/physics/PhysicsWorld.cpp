@@ -145,25 +145,38 @@ WorldImpl::WorldImpl() {
 
 // A trigger only needs a yes or no. Bullet's manifold for a sphere against a mesh or height field
 // collects every triangle in reach, which makes large sensors on moving creatures expensive over
-// the terrain; one triangle within the radius answers it.
+// the terrain; one triangle within the radius answers it. A sphere against a sphere or a capsule
+// (most sensors against most bodies) is answered from the distance alone, without a manifold.
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     if (a && b && (a->trigger || b->trigger)) {
+        auto& quick = static_cast<Dispatcher&>(d).owner.quickOverlaps;
+        const int ta = a->build.shape->getShapeType();
+        const int tb = b->build.shape->getShapeType();
         ColliderProxy* sphere = nullptr;
-        ColliderProxy* concave = nullptr;
-        if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
+        ColliderProxy* other = nullptr;
+        if (ta == SPHERE_SHAPE_PROXYTYPE && (IsConcave(b->build.shape.get()) || tb == SPHERE_SHAPE_PROXYTYPE ||
+                                            tb == CAPSULE_SHAPE_PROXYTYPE)) {
             sphere = a;
-            concave = b;
-        } else if (b->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(a->build.shape.get())) {
+            other = b;
+        } else if (tb == SPHERE_SHAPE_PROXYTYPE && (IsConcave(a->build.shape.get()) || ta == CAPSULE_SHAPE_PROXYTYPE)) {
             sphere = b;
-            concave = a;
+            other = a;
         }
         if (sphere) {
-            btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
-            btScalar dist = DistanceToConcave(concave->build.shape.get(), concave->object.getWorldTransform(),
-                                              sphere->object.getWorldTransform().getOrigin(), r, true);
-            if (dist <= r) static_cast<Dispatcher&>(d).owner.quickOverlaps.emplace_back(a, b);
+            const btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
+            const btVector3 centre = sphere->object.getWorldTransform().getOrigin();
+            const btCollisionShape* shape = other->build.shape.get();
+            const btTransform& pose = other->object.getWorldTransform();
+            bool overlap = false;
+            if (IsConcave(shape)) {
+                overlap = DistanceToConcave(shape, pose, centre, r, true) <= r;
+            } else {
+                btVector3 closest;
+                overlap = ClosestPointOnShape(shape, pose, centre, closest) && (closest - centre).length2() <= r * r;
+            }
+            if (overlap) quick.emplace_back(a, b);
             return;
         }
     }
@@ -814,12 +827,14 @@ void TargetsOf(Collider* c, GameObject* out[2]) {
 
 ScratchBuffer<Ref<Component>> g_deliverTo;
 
+// `only`: a callback bit the component must carry (0: every component).
 template <class Fn>
-void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, Fn&& fn) {
+void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, std::uint32_t only, Fn&& fn) {
     if (!target) return;
     auto comps = g_deliverTo.Take();
     for (const auto& c : target->components())
-        if (!c->IsDestroyed()) comps->emplace_back(c.get());
+        if (!c->IsDestroyed() && (c->callbackMask() & only) == only) comps->emplace_back(c.get());
+    if (comps->empty()) return;
     for (auto& r : *comps) {
         Component* c = r.get();
         if (!c || c->IsDying() || !c->awoken() || !other) continue;
@@ -853,11 +868,11 @@ void WorldImpl::Dispatch() {
         GameObject* tb[2];
         TargetsOf(a, ta);
         TargetsOf(b, tb);
-        auto trigger = [&](const char* where, void (Component::*fn)(Collider*)) {
+        auto trigger = [&](const char* where, void (Component::*fn)(Collider*), std::uint32_t only = 0) {
             for (GameObject* g : ta)
-                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(e.b.get()); });
+                Deliver(g, where, e.b, only, [&](Component* c) { (c->*fn)(e.b.get()); });
             for (GameObject* g : tb)
-                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(e.a.get()); });
+                Deliver(g, where, e.a, only, [&](Component* c) { (c->*fn)(e.a.get()); });
         };
         auto collision = [&](const char* where, void (Component::*fn)(const Collision&), bool enter) {
             // A callback that steps the world again gets records of its own.
@@ -876,13 +891,13 @@ void WorldImpl::Dispatch() {
                     recB.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
             }
             for (GameObject* g : ta)
-                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(recA); });
+                Deliver(g, where, e.b, 0, [&](Component* c) { (c->*fn)(recA); });
             for (GameObject* g : tb)
-                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(recB); });
+                Deliver(g, where, e.a, 0, [&](Component* c) { (c->*fn)(recB); });
         };
         switch (e.kind) {
             case EventKind::TriggerEnter: trigger("OnTriggerEnter", &Component::OnTriggerEnter); break;
-            case EventKind::TriggerStay: trigger("OnTriggerStay", &Component::OnTriggerStay); break;
+            case EventKind::TriggerStay: trigger("OnTriggerStay", &Component::OnTriggerStay, kCallsTriggerStay); break;
             case EventKind::TriggerExit: trigger("OnTriggerExit", &Component::OnTriggerExit); break;
             case EventKind::CollisionEnter: collision("OnCollisionEnter", &Component::OnCollisionEnter, true); break;
             case EventKind::CollisionExit: collision("OnCollisionExit", &Component::OnCollisionExit, false); break;
