@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TerrainCollider.h"
@@ -276,6 +277,53 @@ TEST_F(TriggerTest, ACollidersParentMovingItIsSyncedStillOnesAreNot) {
     Fixed();
     EXPECT_EQ(world->collidersSynced(), 0);
     EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Probe", "Stay:Probe"}));
+}
+
+TEST_F(TriggerTest, ASphereSensorMeetsSpheresAndCapsulesByTheirTrueShape) {
+    // A sensor of radius 1; a body just inside or just outside it, by its caps, its side or a turn.
+    GameObject* sensor = Sphere("Sensor", {0, 0, 30}, 1.0f, true);
+    std::vector<std::string> log;
+    sensor->AddComponent<ContactLog>(&log);
+    struct Case {
+        const char* name;
+        bool capsule;
+        int direction;  // the capsule's axis
+        Vector3 at;
+        Vector3 euler;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"cap inside", true, 0, {-3.45f, 0, 30}, {}, true},
+        {"cap outside", true, 0, {-3.55f, 0, 30}, {}, false},
+        {"side inside", true, 0, {0, 1.45f, 30}, {}, true},
+        {"side outside", true, 0, {0, 1.55f, 30}, {}, false},
+        {"turned upright capsule, cap inside", true, 1, {-3.45f, 0, 30}, {0, 0, 90}, true},
+        {"turned upright capsule, cap outside", true, 1, {-3.55f, 0, 30}, {0, 0, 90}, false},
+        {"sphere inside", false, 0, {0, 1.45f, 30}, {}, true},
+        {"sphere outside", false, 0, {0, 1.55f, 30}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* body = GameObject::Create("Body");
+        body->transform()->SetPosition({0, 0, 60});
+        body->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+        body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        if (c.capsule) {
+            auto* cap = body->AddComponent<CapsuleCollider>();
+            cap->SetRadius(0.5f);
+            cap->SetHeight(5.0f);  // its tips 2.5 from the centre
+            cap->SetDirection(c.direction);
+        } else {
+            body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        }
+        Fixed();
+        log.clear();
+        body->transform()->SetPosition(c.at);
+        Fixed();
+        EXPECT_EQ(log, c.meets ? std::vector<std::string>{"Enter:Body"} : std::vector<std::string>{});
+        Object::DestroyImmediate(body);
+        Fixed();
+    }
 }
 
 }  // namespace physicstest
