@@ -145,38 +145,25 @@ WorldImpl::WorldImpl() {
 
 // A trigger only needs a yes or no. Bullet's manifold for a sphere against a mesh or height field
 // collects every triangle in reach, which makes large sensors on moving creatures expensive over
-// the terrain; one triangle within the radius answers it. A sphere against a sphere or a capsule
-// (most sensors against most bodies) is answered from the distance alone, without a manifold.
+// the terrain; one triangle within the radius answers it.
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     if (a && b && (a->trigger || b->trigger)) {
-        auto& quick = static_cast<Dispatcher&>(d).owner.quickOverlaps;
-        const int ta = a->build.shape->getShapeType();
-        const int tb = b->build.shape->getShapeType();
         ColliderProxy* sphere = nullptr;
-        ColliderProxy* other = nullptr;
-        if (ta == SPHERE_SHAPE_PROXYTYPE && (IsConcave(b->build.shape.get()) || tb == SPHERE_SHAPE_PROXYTYPE ||
-                                            tb == CAPSULE_SHAPE_PROXYTYPE)) {
+        ColliderProxy* concave = nullptr;
+        if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
             sphere = a;
-            other = b;
-        } else if (tb == SPHERE_SHAPE_PROXYTYPE && (IsConcave(a->build.shape.get()) || ta == CAPSULE_SHAPE_PROXYTYPE)) {
+            concave = b;
+        } else if (b->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(a->build.shape.get())) {
             sphere = b;
-            other = a;
+            concave = a;
         }
         if (sphere) {
-            const btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
-            const btVector3 centre = sphere->object.getWorldTransform().getOrigin();
-            const btCollisionShape* shape = other->build.shape.get();
-            const btTransform& pose = other->object.getWorldTransform();
-            bool overlap = false;
-            if (IsConcave(shape)) {
-                overlap = DistanceToConcave(shape, pose, centre, r, true) <= r;
-            } else {
-                btVector3 closest;
-                overlap = ClosestPointOnShape(shape, pose, centre, closest) && (closest - centre).length2() <= r * r;
-            }
-            if (overlap) quick.emplace_back(a, b);
+            btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
+            btScalar dist = DistanceToConcave(concave->build.shape.get(), concave->object.getWorldTransform(),
+                                              sphere->object.getWorldTransform().getOrigin(), r, true);
+            if (dist <= r) static_cast<Dispatcher&>(d).owner.quickOverlaps.emplace_back(a, b);
             return;
         }
     }
