@@ -106,9 +106,10 @@ btScalar DistanceToConcave(const btCollisionShape* shape, const btTransform& pos
 }  // namespace detail
 
 Collider::~Collider() {
-    if (!proxy_) return;
-    if (auto* w = PhysicsWorld::Find()) w->impl().RemoveCollider(this);
+    if (!proxy_ && !parked_) return;
+    if (auto* w = PhysicsWorld::Find()) w->impl().DropCollider(this);
     proxy_ = nullptr;
+    parked_ = nullptr;
 }
 
 void Collider::OnEnable() {
@@ -119,7 +120,9 @@ void Collider::OnDisable() {
     if (auto* w = PhysicsWorld::Find()) w->impl().RemoveCollider(this);
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+    if (auto* w = PhysicsWorld::Find()) w->impl().DropCollider(this);
+}
 
 void Collider::SetIsTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -128,6 +131,7 @@ void Collider::SetIsTrigger(bool on) {
 }
 
 void Collider::ShapeChanged() {
+    if (parked_) parked_->shapeStale = true;
     if (!proxy_) return;
     if (auto* w = PhysicsWorld::Find()) w->impl().RebuildCollider(this);
 }

@@ -63,7 +63,8 @@ protected:
 private:
     friend struct detail::WorldImpl;
     friend class CharacterController;
-    detail::ColliderProxy* proxy_ = nullptr;
+    detail::ColliderProxy* proxy_ = nullptr;   // while in the world
+    detail::ColliderProxy* parked_ = nullptr;  // while disabled: kept by the world for the next enable
 };
 
 }  // namespace engine

@@ -176,6 +176,9 @@ WorldImpl::~WorldImpl() {
         if (p->inWorld) world.removeCollisionObject(&p->object);
         if (p->collider) p->collider->proxy_ = nullptr;
     }
+    for (auto& p : parked)
+        if (p->collider) p->collider->parked_ = nullptr;
+    parked.clear();
     for (auto& b : bodies) {
         if (b->inWorld) world.removeRigidBody(b->body.get());
         if (b->rb) b->rb->proxy_ = nullptr;
@@ -225,9 +228,27 @@ BodyProxy* WorldImpl::FindBody(const Collider* c) const {
 
 // ---------------------------------------------------------------- colliders
 
+namespace {
+// Takes the proxy at `slot` out of `list`, the last one filling its place.
+std::unique_ptr<ColliderProxy> TakeSlot(std::vector<std::unique_ptr<ColliderProxy>>& list, std::size_t slot) {
+    std::unique_ptr<ColliderProxy> out = std::move(list[slot]);
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+    return out;
+}
+}  // namespace
+
 void WorldImpl::AddCollider(Collider* c) {
     if (!c || c->proxy_) return;
-    auto owned = std::make_unique<ColliderProxy>();
+    std::unique_ptr<ColliderProxy> owned;
+    ColliderProxy* back = c->parked_;
+    if (back && back->slot < parked.size() && parked[back->slot].get() == back) owned = TakeSlot(parked, back->slot);
+    c->parked_ = nullptr;
+    const bool reuse = owned != nullptr;
+    if (!owned) owned = std::make_unique<ColliderProxy>();
     ColliderProxy& p = *owned;
     p.collider = c;
     p.transform = c->transform();
@@ -239,10 +260,11 @@ void WorldImpl::AddCollider(Collider* c) {
     c->proxy_ = &p;
     colliders.push_back(std::move(owned));
     p.body = nullptr;
+    p.childIndex = -1;
     BodyProxy* b = FindBody(c);
     if (b) b->colliders.push_back(&p);
     p.body = b;
-    Insert(p);
+    Insert(p, reuse);
     if (b && p.childIndex == -1 && !p.trigger && p.hasShape && p.build.compoundChild) RebuildCompound(*b);
 }
 
@@ -255,12 +277,20 @@ void WorldImpl::RemoveCollider(Collider* c) {
     c->proxy_ = nullptr;
     std::size_t slot = p.slot;
     if (slot < colliders.size() && colliders[slot].get() == &p) {
-        if (slot + 1 != colliders.size()) {
-            colliders[slot] = std::move(colliders.back());
-            colliders[slot]->slot = slot;
-        }
-        colliders.pop_back();
+        std::unique_ptr<ColliderProxy> owned = TakeSlot(colliders, slot);
+        owned->slot = parked.size();
+        owned->shapeStale = false;
+        c->parked_ = owned.get();
+        parked.push_back(std::move(owned));
     }
+}
+
+void WorldImpl::DropCollider(Collider* c) {
+    if (!c) return;
+    RemoveCollider(c);
+    ColliderProxy* back = c->parked_;
+    c->parked_ = nullptr;
+    if (back && back->slot < parked.size() && parked[back->slot].get() == back) TakeSlot(parked, back->slot);
 }
 
 void WorldImpl::RebuildCollider(Collider* c) {
@@ -269,19 +299,25 @@ void WorldImpl::RebuildCollider(Collider* c) {
 }
 
 // Builds the shape and puts the collider object into the Bullet world.
-void WorldImpl::Insert(ColliderProxy& p) {
+void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     Collider* c = p.collider;
     const Transform* t = c->transform();
     Matrix4x4 m = t->localToWorldMatrix();
     p.lastMatrix = m;
-    p.lastScale = AbsScale(m);
+    const Vector3 scale = AbsScale(m);
+    keepShape = keepShape && p.hasShape && !p.shapeStale && scale == p.lastScale && !p.build.meshInterface &&
+                p.build.heights.empty() && p.build.compoundChild;
+    p.lastScale = scale;
     p.chain.Capture(t);
     p.lastParent = ParentOf(t);
     p.lastRoot = RootOf(t);
     p.layer = c->gameObject()->layer();
     p.trigger = !p.controller && c->isTrigger_;
-    p.build = ShapeBuild{};
-    c->BuildShape(p.build, p.lastScale);
+    p.shapeStale = false;
+    if (!keepShape) {
+        p.build = ShapeBuild{};
+        c->BuildShape(p.build, p.lastScale);
+    }
     p.hasShape = p.build.shape != nullptr;
     if (!p.hasShape) return;
     p.object.setCollisionShape(p.build.shape.get());
@@ -749,7 +785,7 @@ void WorldImpl::CollectCollisions() {
     const auto& old = contactPairs;
     while (i < now.size() || j < old.size()) {
         if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
-            std::vector<ContactPoint> points;
+            decltype(Event::points) points;
             for (const PairPoint& p : pointsNow)
                 if (p.pair == now[i].found) points.push_back(p.point);
             events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, std::move(points), now[i].relativeVelocity});
@@ -799,6 +835,11 @@ void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, 
 
 void WorldImpl::Dispatch() {
     if (events.empty()) return;
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(d) { ++n; }
+        ~Depth() { --n; }
+    } depth(dispatchDepth);
     // The two buffers take turns: the events of this step are run from one while callbacks fill the other.
     std::vector<Event> batch = std::move(eventsSpare);
     batch.clear();
@@ -819,18 +860,25 @@ void WorldImpl::Dispatch() {
                 Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(e.a.get()); });
         };
         auto collision = [&](const char* where, void (Component::*fn)(const Collision&), bool enter) {
-            Collision toA{e.b, e.relativeVelocity, {}};
-            Collision toB{e.a, -e.relativeVelocity, {}};
+            // A callback that steps the world again gets records of its own.
+            Collision ownA, ownB;
+            Collision& recA = dispatchDepth == 1 ? toA : ownA;
+            Collision& recB = dispatchDepth == 1 ? toB : ownB;
+            recA.other = e.b;
+            recA.relativeVelocity = e.relativeVelocity;
+            recA.contacts.clear();
+            recB.other = e.a;
+            recB.relativeVelocity = -e.relativeVelocity;
+            recB.contacts.clear();
             if (enter) {
-                toA.contacts = e.points;
-                toB.contacts.reserve(e.points.size());
+                recA.contacts.assign(e.points.begin(), e.points.end());
                 for (const ContactPoint& p : e.points)
-                    toB.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
+                    recB.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
             }
             for (GameObject* g : ta)
-                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(toA); });
+                Deliver(g, where, e.b, [&](Component* c) { (c->*fn)(recA); });
             for (GameObject* g : tb)
-                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(toB); });
+                Deliver(g, where, e.a, [&](Component* c) { (c->*fn)(recB); });
         };
         switch (e.kind) {
             case EventKind::TriggerEnter: trigger("OnTriggerEnter", &Component::OnTriggerEnter); break;

@@ -27,9 +27,16 @@ void ParticleSystem::OnDisable() {
     RenderRegistry::Remove<ParticleSystem>(this);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
-    return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
+// In a list kept from call to call: effects are played at every hit. Nothing the callers do
+// while walking it asks for another family.
+const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) {
+    static std::vector<ParticleSystem*> family;
+    family.clear();
+    if (withChildren)
+        gameObject()->GetComponentsInChildren(family, true);
+    else
+        family.push_back(this);
+    return family;
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -82,7 +82,7 @@ public:
     void Simulate(float dt);
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    const std::vector<ParticleSystem*>& Family(bool withChildren);
     void EmitOne();
 
     std::vector<Particle> particles_;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/memory/BlockLists.h"
+
 namespace engine {
 
 // Waits a routine can await.
@@ -37,7 +39,8 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    // Frames come from the block lists: routines start and end many times a second.
+    struct promise_type : memory::ListedBlocks {
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 

@@ -44,7 +44,14 @@ struct SchedulerAccess {
 Coroutine RoutineScheduler::Start(Routine routine, std::uint64_t owner, CancellationToken token) {
     if (!routine.valid() || routine.done()) return {};
     SchedulerAccess guard(*this);
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = RoutineEntry{};
+    }
     entry->id = nextId_++;
     entry->owner = owner;
     entry->leaf = routine.handle();
@@ -171,12 +178,33 @@ void RoutineScheduler::Compact() {
         if (entries_[i]->stopped && entries_[i]->top.valid()) Finish(*entries_[i]);
     for (std::size_t i = 0; i < added_.size(); ++i)
         if (added_[i]->stopped && added_[i]->top.valid()) Finish(*added_[i]);
-    --busy_;
     anyStopped_ = false;
-    std::erase_if(entries_, [](const auto& e) { return e->stopped; });
-    for (auto& e : added_)
-        if (!e->stopped) entries_.push_back(std::move(e));
+    // Finished entries whose frame is gone are kept for later starts.
+    auto retire = [this](std::unique_ptr<RoutineEntry>& e) {
+        if (e->top.valid()) {
+            e.reset();
+            return;
+        }
+        e->token = {};
+        spare_.push_back(std::move(e));
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->stopped)
+            retire(entries_[i]);
+        else if (kept++ != i)
+            entries_[kept - 1] = std::move(entries_[i]);
+    }
+    entries_.resize(kept);
+    // By index: a frame destroyed here may start a routine.
+    for (std::size_t i = 0; i < added_.size(); ++i) {
+        if (added_[i]->stopped)
+            retire(added_[i]);
+        else
+            entries_.push_back(std::move(added_[i]));
+    }
     added_.clear();
+    --busy_;
 }
 
 void RoutineScheduler::ResumeWhere(bool (*ready)(const RoutineEntry&, const RoutineScheduler&)) {

@@ -76,6 +76,7 @@ private:
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
     std::vector<std::unique_ptr<detail::RoutineEntry>> added_;  // started while resuming
+    std::vector<std::unique_ptr<detail::RoutineEntry>> spare_;  // finished, for the next starts
     std::uint64_t nextId_ = 1;
     int busy_ = 0;
     bool anyStopped_ = false;

@@ -30,6 +30,8 @@ public:
     static bool AnyUsable(const std::vector<NetworkInterface>& interfaces);
     // The machine's interfaces (getifaddrs), one entry per name.
     static std::vector<NetworkInterface> SystemInterfaces();
+    // AnyUsable over the machine's interfaces, asked without taking the heap where the system allows.
+    static bool SystemReachable();
     // Replaces the interface list (tests); an empty function restores the machine's. Clears the cache.
     using InterfaceSource = std::function<std::vector<NetworkInterface>()>;
     static void SetInterfaceSource(InterfaceSource source);

@@ -56,13 +56,16 @@ Tween TransformTween::LocalMove(Transform* t, const Vector3& end, float duration
 }
 
 namespace {
-Tween LocalMoveAxis(Transform* t, int axis, float end, float duration) {
+// The axis is a template argument so that each function holds only the handle, which the
+// function object keeps without the heap.
+template <int Axis>
+Tween LocalMoveAxis(Transform* t, float end, float duration) {
     Ref<Transform> r(t);
-    return Tween::To<float>([r, axis] { return r ? r->localPosition()[axis] : 0.0f; },
-                            [r, axis](float v) {
+    return Tween::To<float>([r] { return r ? r->localPosition()[Axis] : 0.0f; },
+                            [r](float v) {
                                 if (!r) return;
                                 Vector3 p = r->localPosition();
-                                p[axis] = v;
+                                p[Axis] = v;
                                 r->SetLocalPosition(p);
                             },
                             end, duration)
@@ -71,13 +74,13 @@ Tween LocalMoveAxis(Transform* t, int axis, float end, float duration) {
 }  // namespace
 
 Tween TransformTween::LocalMoveX(Transform* t, float end, float duration) {
-    return Check(t, "LocalMoveX") ? LocalMoveAxis(t, 0, end, duration) : Tween{};
+    return Check(t, "LocalMoveX") ? LocalMoveAxis<0>(t, end, duration) : Tween{};
 }
 Tween TransformTween::LocalMoveY(Transform* t, float end, float duration) {
-    return Check(t, "LocalMoveY") ? LocalMoveAxis(t, 1, end, duration) : Tween{};
+    return Check(t, "LocalMoveY") ? LocalMoveAxis<1>(t, end, duration) : Tween{};
 }
 Tween TransformTween::LocalMoveZ(Transform* t, float end, float duration) {
-    return Check(t, "LocalMoveZ") ? LocalMoveAxis(t, 2, end, duration) : Tween{};
+    return Check(t, "LocalMoveZ") ? LocalMoveAxis<2>(t, end, duration) : Tween{};
 }
 
 Tween TransformTween::Rotate(Transform* t, const Vector3& endEuler, float duration, RotateMode mode) {

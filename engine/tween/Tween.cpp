@@ -182,8 +182,8 @@ Tween& Tween::SetUpdate(bool isIndependentUpdate) {
     return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
-    if (TweenCore* c = editable()) c->stringId = std::move(id);
+Tween& Tween::SetId(std::string_view id) {
+    if (TweenCore* c = editable()) c->stringId.assign(id);
     return *this;
 }
 

@@ -85,7 +85,7 @@ public:
     Tween& From(bool isRelative = false);
     // true: runs on unscaled time (keeps going at time scale 0).
     Tween& SetUpdate(bool isIndependentUpdate);
-    Tween& SetId(std::string id);
+    Tween& SetId(std::string_view id);
     Tween& SetId(const Object* id);
     // The object whose destruction ends the tween quietly; also matched by KillTarget.
     Tween& SetTarget(Object* target);

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/memory/BlockLists.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
 namespace engine {
 
-class TweenCore {
+// Tweens start and end many times a second: their blocks come from the lists.
+class TweenCore : public memory::ListedBlocks {
 public:
     TweenCore() = default;
     virtual ~TweenCore() = default;
@@ -32,7 +34,7 @@ public:
     std::unique_ptr<AnimationCurve> curve;
     bool relative = false;
     bool independentUpdate = false;
-    std::string stringId;
+    memory::BlockString stringId;
     ObjectId objectId;
     Ref<Object> target;
     bool hasTarget = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -17,9 +18,10 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string t) {
+    // Copies into the text's own storage, which keeps its room: an unchanged text costs a compare.
+    void SetText(std::string_view t) {
         if (t == text_) return;
-        text_ = std::move(t);
+        text_.assign(t);
         MarkLayoutChanged(this);
     }
     int fontSize() const { return fontSize_; }

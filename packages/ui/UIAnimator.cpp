@@ -1,6 +1,9 @@
 #include "packages/ui/UIAnimator.h"
 
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -27,8 +30,26 @@ TweenIdAnimation IdAnimationOf(AnimationType t) {
     }
 }
 
+// A tween's id in a buffer of its own: ids are made for every show and hide, and are longer than
+// a string holds without the heap.
+struct TweenIdText {
+    char text[96];
+    std::size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+TweenIdText MakeTweenId(const RectTransform* target, TweenIdType idType, TweenIdAnimation idAnimation,
+                        std::string_view suffix = {}) {
+    const std::uint64_t instanceId = target ? target->GetInstanceID() : 0;
+    TweenIdText out;
+    const auto r = fmt::format_to_n(out.text, sizeof out.text, "{}{}{}{}", instanceId, ToString(idType),
+                                    ToString(idAnimation), suffix);
+    out.size = r.size < sizeof out.text ? r.size : sizeof out.text;
+    return out;
+}
+
 template <class Part>
-void Configure(Tween& tween, engine::Object* target, const Part& part, const std::string& id,
+void Configure(Tween& tween, engine::Object* target, const Part& part, std::string_view id,
                bool independentUpdate, UIAnimator::Callback onStart, UIAnimator::Callback onComplete) {
     tween.SetTarget(target).SetDelay(part.startDelay).SetUpdate(independentUpdate).SetId(id);
     if (part.easeType == EaseType::AnimationCurve)
@@ -90,13 +111,13 @@ void UIAnimator::Move(RectTransform* target, const Anim& anim, Callback onStartC
             break;
         case AnimationType::State: to = startValue + part.customPosition; break;
     }
-    const std::string id = GetTweenId(target, TweenIdType::Move, IdAnimationOf(anim.animationType));
+    const TweenIdText id = MakeTweenId(target, TweenIdType::Move, IdAnimationOf(anim.animationType));
     if (instantAction) {
         target->SetAnchoredPosition3D(to);
         return;
     }
     Tween t = PositionTween(target, to, part.duration);
-    Configure(t, target, part, id, true, std::move(onStartCallback), std::move(onCompleteCallback));
+    Configure(t, target, part, id.view(), true, std::move(onStartCallback), std::move(onCompleteCallback));
 }
 
 void UIAnimator::Rotate(RectTransform* target, const Anim& anim, Callback onStartCallback, Callback onCompleteCallback,
@@ -119,13 +140,13 @@ void UIAnimator::Rotate(RectTransform* target, const Anim& anim, Callback onStar
             to = Normalized360(startValue + part.rotation);
             break;
     }
-    const std::string id = GetTweenId(target, TweenIdType::Rotate, IdAnimationOf(anim.animationType));
+    const TweenIdText id = MakeTweenId(target, TweenIdType::Rotate, IdAnimationOf(anim.animationType));
     if (instantAction) {
         tr->SetLocalEulerAngles(to);
         return;
     }
     Tween t = RotationTween(target, to, part.duration, part.rotateMode);
-    Configure(t, target, part, id, isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
+    Configure(t, target, part, id.view(), isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
 }
 
 void UIAnimator::Scale(RectTransform* target, const Anim& anim, Callback onStartCallback, Callback onCompleteCallback,
@@ -145,7 +166,7 @@ void UIAnimator::Scale(RectTransform* target, const Anim& anim, Callback onStart
             break;
         case AnimationType::State: to = startValue + part.scale; break;
     }
-    const std::string id = GetTweenId(target, TweenIdType::Scale, IdAnimationOf(anim.animationType));
+    const TweenIdText id = MakeTweenId(target, TweenIdType::Scale, IdAnimationOf(anim.animationType));
     if (instantAction) {
         tr->SetLocalScale(to);
         return;
@@ -156,7 +177,7 @@ void UIAnimator::Scale(RectTransform* target, const Anim& anim, Callback onStart
                                      if (ref) ref->SetLocalScale(s);
                                  },
                                  to, part.duration);
-    Configure(t, target, part, id, isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
+    Configure(t, target, part, id.view(), isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
 }
 
 void UIAnimator::Fade(RectTransform* target, const Anim& anim, Callback onStartCallback, Callback onCompleteCallback,
@@ -183,13 +204,13 @@ void UIAnimator::Fade(RectTransform* target, const Anim& anim, Callback onStartC
             break;
         case AnimationType::State: to = part.alpha; break;
     }
-    const std::string id = GetTweenId(target, TweenIdType::Fade, IdAnimationOf(anim.animationType));
+    const TweenIdText id = MakeTweenId(target, TweenIdType::Fade, IdAnimationOf(anim.animationType));
     if (instantAction) {
         group->SetAlpha(to);
         return;
     }
     Tween t = AlphaTween(group, to, part.duration);
-    Configure(t, group, part, id, isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
+    Configure(t, group, part, id.view(), isTimeScaleIndependent, std::move(onStartCallback), std::move(onCompleteCallback));
 }
 
 Vector3 UIAnimator::GetTargetPosition(const RectTransform* target, const Anim& anim, const Vector3& startValue) {
@@ -227,21 +248,20 @@ Vector3 UIAnimator::GetTargetPosition(const RectTransform* target, const Anim& a
 }
 
 std::string UIAnimator::GetTweenId(const RectTransform* target, TweenIdType idType, TweenIdAnimation idAnimation) {
-    const std::uint64_t instanceId = target ? target->GetInstanceID() : 0;
-    return std::to_string(instanceId) + ToString(idType) + ToString(idAnimation);
+    return std::string(MakeTweenId(target, idType, idAnimation).view());
 }
 
 void UIAnimator::StopAnimations(const RectTransform* target, AnimationType animationType) {
     if (!target) return;
     const TweenIdAnimation a = IdAnimationOf(animationType);
     for (TweenIdType t : {TweenIdType::Move, TweenIdType::Rotate, TweenIdType::Scale, TweenIdType::Fade})
-        Tween::KillId(GetTweenId(target, t, a));
+        Tween::KillId(MakeTweenId(target, t, a).view());
 }
 
 void UIAnimator::StopLoops(const RectTransform* target, std::string_view suffix) {
     if (!target) return;
     for (TweenIdType t : {TweenIdType::Move, TweenIdType::Rotate, TweenIdType::Scale, TweenIdType::Fade})
-        Tween::KillId(GetTweenId(target, t, TweenIdAnimation::Loop) + std::string(suffix));
+        Tween::KillId(MakeTweenId(target, t, TweenIdAnimation::Loop, suffix).view());
 }
 
 void UIAnimator::ResetTarget(RectTransform* target, bool instant, const Vector3& position, const Vector3& rotation,

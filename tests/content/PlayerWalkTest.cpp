@@ -9,7 +9,10 @@
 #include <new>
 #include <vector>
 
+#include "content/scenes/CreatureMapData.h"
+#include "content/scenes/CreatureTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/memory/BlockLists.h"
 #include "engine/input/InputInjector.h"
 #include "engine/services/NetworkReachability.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -22,6 +25,9 @@
 #include "engine/physics/detail/WorldImpl.h"
 #include "game/core/Controllers/GameController.h"
 #include "game/core/Item/Item.h"
+#include "game/creatures/Boss/BossController.h"
+#include "game/creatures/Enemy/Enemy.h"
+#include "game/creatures/GuardZone/GuardZone.h"
 #include "game/player/CharacterController/CheckNearCampFire.h"
 #include "game/player/Skin/PlayerSkin.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
@@ -176,6 +182,74 @@ TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
     }
     EXPECT_GE(quiet, 45) << "enough walking frames see no event";
     engine::InputInjector::TouchEnd(0);
+}
+
+// Whole frames of a busy night: the wolf hunting the survivor out of the fire's safe zone and a
+// woken zone of creatures fighting him, their bites and swings switching hit boxes on and off,
+// the hurt banner showing and hiding, the health text following, the bots at work. The
+// reachability answer is dropped before each frame, so the frame's own probe of the machine is
+// measured. Only a frame with a physics event may allocate, and the frame after it: a new pair of
+// objects met (Bullet makes its collision test), a collider in the world for the first time, or
+// a rigid body switched on or off (a chopped tree falls). A frame in which more small blocks
+// (routine frames, tweens, physics nodes, a pool's list) are alive at once than ever before takes
+// the new ones from the heap; those are few and are not measured.
+TEST_F(PlayerWalkTest, AWarmFrameOfABusyNightAllocatesNothing) {
+    struct FrozenWallClock {
+        FrozenWallClock() { engine::WallClock::SetFake(engine::WallClock::Now()); }
+        ~FrozenWallClock() { engine::WallClock::ClearFake(); }
+    } frozen;
+    engine::PlayerPrefs::SetInt("player_day", 3);
+    engine::PlayerPrefs::SetString("st", testsupport::kHardyStats);
+    ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
+    ASSERT_TRUE(RunUntil([&] { return hub->_timeController->nightEventsStarted; }, 100));
+    const Vector3 at(-20, 0, -50);
+    content::CreatureMapData::Zone spec;
+    spec.position = at;
+    spec.patrolRadius = 30;
+    const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
+    for (int i = 0; i < 20; ++i) spec.enemies.push_back(kinds[i % 5]);
+    GuardZone* zone = content::BuildGuardZone(nullptr, "NightZone", spec);
+    Teleport(at + Vector3(0, 1, 0));
+    RunFor(10, 1.0f / 60);
+    int awake = 0;
+    for (const auto& e : zone->enemyList) awake += e && e->gameObject()->activeSelf();
+    ASSERT_EQ(awake, 20);
+    ASSERT_TRUE(hub->BossController->spawned) << "the wolf came";
+    auto* stats = hub->_pThirdPersonController->playerElements.get();
+    ASSERT_NE(stats, nullptr);
+
+    engine::detail::WorldImpl& physics = engine::PhysicsWorld::Get()->impl();
+    int measured = 0, switched = 0, hurt = 0, peaks = 0;
+    for (int i = 0; i < 600; ++i) {
+        engine::NetworkReachability::SetInterfaceSource(nullptr);  // the machine's, asked afresh
+        const long long pairs = physics.pairsMet;
+        const std::size_t colliders = physics.colliders.size();
+        const std::size_t made = colliders + physics.parked.size();
+        const std::size_t bodies = physics.bodies.size();
+        const float hp = stats->HP();
+        const long before = g_allocations.load();
+        const std::size_t blocks = engine::memory::BlocksFromHeap();
+        Step();
+        const long n = g_allocations.load() - before;
+        switched += physics.colliders.size() != colliders;
+        hurt += stats->HP() < hp;
+        if (physics.pairsMet != pairs || physics.bodies.size() != bodies ||
+            physics.colliders.size() + physics.parked.size() > made) {
+            Step();  // and the frame after it
+            ++i;
+            continue;
+        }
+        if (engine::memory::BlocksFromHeap() != blocks) {
+            ++peaks;  // more small blocks alive at once than ever before: the lists grew
+            continue;
+        }
+        ++measured;
+        EXPECT_EQ(n, 0) << "frame " << i;
+    }
+    EXPECT_GE(measured, 300) << "most frames see no physics event";
+    EXPECT_LE(peaks, 12) << "the block lists reach their peak early";
+    EXPECT_GE(switched, 10) << "hit boxes switched on and off";
+    EXPECT_GE(hurt, 5) << "the survivor was bitten";
 }
 
 TEST_F(PlayerWalkTest, TheBuiltSurvivorAndRigHaveTheirLayersBodiesAndParts) {

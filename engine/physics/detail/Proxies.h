@@ -96,6 +96,7 @@ struct ColliderProxy : ProxyBase {
     bool trigger = false;
     bool controller = false;
     bool hasShape = false;
+    bool shapeStale = false;  // a property changed while parked: build the shape again
     PoseChain chain;
     Matrix4x4 lastMatrix;
     Vector3 lastScale = Vector3::one();
@@ -103,7 +104,7 @@ struct ColliderProxy : ProxyBase {
     ObjectId lastRoot;
     btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
     int childIndex = -1;                                     // in the body's compound
-    std::size_t slot = 0;
+    std::size_t slot = 0;  // in the world's active or parked list
 };
 
 struct BodyProxy : ProxyBase {

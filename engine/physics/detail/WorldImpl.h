@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/memory/BlockLists.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactPoint.h"
 #include "engine/physics/detail/Proxies.h"
 
@@ -40,8 +42,10 @@ struct WorldImpl {
     WorldImpl& operator=(const WorldImpl&) = delete;
 
     // Registration, driven by the components' enable state.
+    // A removed collider's proxy is parked, shape and all, for its next enable; DropCollider frees it.
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
+    void DropCollider(Collider* c);
     void RebuildCollider(Collider* c);
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
@@ -71,6 +75,7 @@ struct WorldImpl {
     PairFilter filter{*this};
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<ColliderProxy>> parked;  // of disabled colliders
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::uint32_t layerCollides[32];
@@ -97,7 +102,7 @@ struct WorldImpl {
     struct Event {
         EventKind kind;
         Ref<Collider> a, b;
-        std::vector<ContactPoint> points;
+        std::vector<ContactPoint, memory::BlockAllocator<ContactPoint>> points;
         Vector3 relativeVelocity;
     };
     std::vector<TriggerPair> triggerPairs;
@@ -108,13 +113,17 @@ struct WorldImpl {
     std::vector<ContactPair> contactsNow;
     std::vector<PairPoint> pointsNow;
     std::vector<Event> eventsSpare;
+    // What a collision callback is handed, kept so that its contact lists keep their room.
+    Collision toA, toB;
+    int dispatchDepth = 0;
     // Trigger pairs answered without a Bullet manifold at the last step (sphere against mesh or terrain).
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> quickOverlaps;
     // Pairs that came close and got Bullet's collision test made for them (which allocates).
     long long pairsMet = 0;
 
 private:
-    void Insert(ColliderProxy& p);
+    // `keepShape`: a primitive shape built at the same scale stays.
+    void Insert(ColliderProxy& p, bool keepShape = false);
     void Extract(ColliderProxy& p);
     void Reinsert(ColliderProxy& p);
     void Attach(ColliderProxy& p, BodyProxy* b);

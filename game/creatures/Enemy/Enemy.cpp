@@ -139,7 +139,11 @@ void Enemy::SetMisstionTarget() {
     if (Tick) SetObjectActive(Tick.get(), true);
 }
 
-void Enemy::SetGuardZone(GuardZone* zone) { guardZone = zone; }
+void Enemy::SetGuardZone(GuardZone* zone) {
+    guardZone = zone;
+    // Room for the points now, at the spawn, rather than in the frame the first patrol begins.
+    _patrolPoints.reserve(static_cast<std::size_t>(std::max(_waypointCount, 0)));
+}
 
 void Enemy::GeneratePatrolPoints() {
     _patrolPoints.clear();

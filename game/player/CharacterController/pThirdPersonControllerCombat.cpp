@@ -73,7 +73,7 @@ bool pThirdPersonController::AfterHit() {
 void pThirdPersonController::RefreshHpText() {
     PlayerElements* stats = playerElements.get();
     if (!stats) return;
-    const std::string text = stats->CurrentHPText();
+    const std::string& text = stats->CurrentHPText();
     UIMainManager* ui = UIMainManager::Instance();
     InfoPanel* info = ui ? ui->infoPanel.get() : nullptr;
     if (info && info->HP_text) info->HP_text->SetText(text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -55,8 +56,19 @@ float PlayerElements::CurrentHp() const {
 
 float PlayerElements::CurrentHunger() const { return maxHunger > 0 ? _hungerPoint / maxHunger : 0.f; }
 
-std::string PlayerElements::CurrentHPText() {
-    std::string text = fmt::format("{}/{}", Whole(_hp), MaxHP());
+const std::string& PlayerElements::ShownPair::Show(long long v, float m) {
+    if (made && v == value && m == max) return text;
+    fmt::memory_buffer out;  // on the stack: only a longer text than before takes the heap
+    fmt::format_to(std::back_inserter(out), "{}/{}", v, m);
+    text.assign(out.data(), out.size());
+    value = v;
+    max = m;
+    made = true;
+    return text;
+}
+
+const std::string& PlayerElements::CurrentHPText() {
+    const std::string& text = hpText_.Show(Whole(_hp), MaxHP());
     if (InfoPanel* info = Info()) {
         info->hpBarFill = CurrentHp();
         if (info->HPBar) info->HPBar->SetFillAmount(info->hpBarFill);
@@ -65,9 +77,7 @@ std::string PlayerElements::CurrentHPText() {
     return text;
 }
 
-std::string PlayerElements::CurrentHungerText() const {
-    return fmt::format("{}/{}", Whole(_hungerPoint), maxHunger);
-}
+const std::string& PlayerElements::CurrentHungerText() const { return hungerText_.Show(Whole(_hungerPoint), maxHunger); }
 
 void PlayerElements::ShiftHp(float delta) {
     const float before = _hp;

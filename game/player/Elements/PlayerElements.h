@@ -51,8 +51,8 @@ public:
     float CurrentHunger() const;
 
     // "{0}/{1}": whole HP and MaxHP; also sets the info panel's HP bar and text.
-    virtual std::string CurrentHPText();
-    std::string CurrentHungerText() const;
+    virtual const std::string& CurrentHPText();
+    const std::string& CurrentHungerText() const;
 
     // Bonuses.
     virtual void EquipShield(float bonus);
@@ -93,6 +93,17 @@ public:
     void UpgradeHungerPoint(float amount);
 
 private:
+    // A text and the values it was made from: made again only when they change.
+    struct ShownPair {
+        std::string text;
+        long long value = 0;
+        float max = 0;
+        bool made = false;
+        const std::string& Show(long long v, float m);
+    };
+    ShownPair hpText_;
+    mutable ShownPair hungerText_;
+
     void ReduceHungerPoint(float n);
     // Moves HP with a bonus change, capped at the new MaxHP; never from alive to 0 or below.
     void ShiftHp(float delta);

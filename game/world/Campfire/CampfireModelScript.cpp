@@ -30,15 +30,17 @@ void CampfireModelScript::DoReceiveBurnableAnimation() {
     if (!fire) return;
     receiveBurnableAnimation.Kill();
     engine::Transform* t = fire->transform();
-    const engine::Vector3 size = fireEffectSize;
-    engine::Ref<engine::Transform> ref = t;
+    // What the fall back needs waits in members: the callback holds only `this`, which a function
+    // object keeps without the heap.
+    burnableSize_ = fireEffectSize;
+    burnableEffect_ = t;
     receiveBurnableAnimation =
-        engine::TransformTween::Scale(t, size + engine::Vector3(0.003f, 0.003f, 0.003f), 0.1f)
+        engine::TransformTween::Scale(t, burnableSize_ + engine::Vector3(0.003f, 0.003f, 0.003f), 0.1f)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([this, ref, size] {
-                if (!ref) return;
+            .OnComplete([this] {
+                if (!burnableEffect_) return;
                 receiveBurnableAnimation =
-                    engine::TransformTween::Scale(ref.get(), size, 0.1f).SetEase(engine::Ease::Linear);
+                    engine::TransformTween::Scale(burnableEffect_.get(), burnableSize_, 0.1f).SetEase(engine::Ease::Linear);
             });
 }
 

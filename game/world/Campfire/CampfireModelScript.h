@@ -16,6 +16,8 @@ public:
     engine::Ref<Outline_mainOnly> outline;
     engine::Tween scaleAnimation;
     engine::Tween receiveBurnableAnimation;
+    engine::Ref<engine::Transform> burnableEffect_;  // the running pulse's effect and its rest size
+    engine::Vector3 burnableSize_ = engine::Vector3::one();
     bool fireStatus = false;
 
     void ChangeFireEffectStatus(bool status);

@@ -210,17 +210,11 @@ void CampfireScript::ReceiveBurnable(AddBurnableToCampfire& e) {
     receiveBurnableAnimation.Kill();
     engine::Ref<engine::Light> light = campfireLightSource;
     if (!light) return;
-    auto intensityTo = [light](float target) {
-        return engine::Tween::To<float>([light] { return light ? light->intensity() : 0.0f; },
-                                        [light](float v) {
-                                            if (light) light->SetIntensity(v);
-                                        },
-                                        target, 0.1f)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(light.get());
-    };
+    // The callbacks hold only `this` (a function object keeps that without the heap): the light
+    // the glow began on waits in a member for the fall back.
+    burnableLight_ = light;
     receiveBurnableAnimation =
-        intensityTo(playerChecker ? highLightIntensity : normalLightIntensity)
+        LightIntensityTween(light, playerChecker ? highLightIntensity : normalLightIntensity)
             .OnStart([this] {
                 if (currentlyActiveModel) {
                     currentlyActiveModel->ChangeFireEffectStatus(true);
@@ -229,9 +223,20 @@ void CampfireScript::ReceiveBurnable(AddBurnableToCampfire& e) {
                 if (obstacle && !obstacle->enabled() && !bossInside) obstacle->SetEnabled(true);
                 if (entityAudio) entityAudio->PlayTakeDamageAudio();
             })
-            .OnComplete([this, intensityTo] {
-                receiveBurnableAnimation = intensityTo(playerChecker ? normalLightIntensity : lowLightIntensity);
+            .OnComplete([this] {
+                receiveBurnableAnimation =
+                    LightIntensityTween(burnableLight_, playerChecker ? normalLightIntensity : lowLightIntensity);
             });
+}
+
+engine::Tween CampfireScript::LightIntensityTween(const engine::Ref<engine::Light>& light, float target) {
+    return engine::Tween::To<float>([light] { return light ? light->intensity() : 0.0f; },
+                                    [light](float v) {
+                                        if (light) light->SetIntensity(v);
+                                    },
+                                    target, 0.1f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(light.get());
 }
 
 void CampfireScript::CheckLevelUp() {

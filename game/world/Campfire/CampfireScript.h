@@ -77,6 +77,7 @@ public:
     std::function<void()> afterChangeBrightness;
     float tempNewFakeLightIntensity = 0;
     engine::Tween receiveBurnableAnimation;
+    engine::Ref<engine::Light> burnableLight_;  // the light of the running glow
     engine::Tween changeFireIntensityAnimation;
     engine::Tween campfireZoneAnimation;
     engine::Tween campfireLightRangeAnimation;
@@ -121,6 +122,7 @@ public:
     bool WarmsPlayer() const { return playerChecker && campfireExperience > 0; }
 
 private:
+    static engine::Tween LightIntensityTween(const engine::Ref<engine::Light>& light, float target);
     void ResetCampfireOnStartupAndRevive(bool bootingUp);
     void UpdateLightIntensityValues(bool firstTimeSetup);
     void ChangePlayerLocation();

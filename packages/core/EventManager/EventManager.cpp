@@ -27,8 +27,17 @@ void EventManager::Remove(std::type_index type, const detail::ListenerKey& key) 
     lookup_.erase(found);
     auto it = delegates_.find(type);
     if (it == delegates_.end()) return;
+    auto matches = [&](const Entry& e) { return e.key == key; };
+    if (it->second.use_count() == 1) {
+        // No Raise walks this chain (each holds a copy while it runs): take the entry out in
+        // place. Every chain is made as a mutable Chain and only handed out as const.
+        auto& chain = const_cast<Chain&>(*it->second);
+        std::erase_if(chain, matches);
+        if (chain.empty()) delegates_.erase(it);
+        return;
+    }
     auto chain = std::make_shared<Chain>(*it->second);
-    std::erase_if(*chain, [&](const Entry& e) { return e.key == key; });
+    std::erase_if(*chain, matches);
     if (chain->empty())
         delegates_.erase(it);
     else

@@ -104,6 +104,12 @@ GameObject* FastPool::FastInstantiate(const Vector3& position, const Quaternion&
         return top.get();
     }
     GameObject* go = Clone(position, rotation, parent, sourcePrefab && !sourcePrefab->activeSelf());
+    if (go) {
+        // Room for every clone to come back, made now rather than at a return.
+        ++cloned_;
+        if (cache.capacity() < static_cast<std::size_t>(cloned_))
+            cache.reserve(std::max(static_cast<std::size_t>(cloned_), cache.capacity() * 2));
+    }
     if (go && WarmOnLoad) go->SetActive(true);
     return go;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/memory/BlockLists.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -85,7 +86,9 @@ private:
     void Notify(engine::GameObject* go, bool taken) const;
 
     int cached_internal = 0;
-    std::vector<engine::Ref<engine::GameObject>> cache;
+    int cloned_ = 0;  // made by taking from an empty cache
+    // On the block lists: a pool that grows past its peak takes room another one let go of.
+    std::vector<engine::Ref<engine::GameObject>, engine::memory::BlockAllocator<engine::Ref<engine::GameObject>>> cache;
     engine::Ref<engine::Transform> parentTransform;
     // Lets a running CoClearCache notice that its pool is gone.
     std::shared_ptr<char> life_ = std::make_shared<char>();

@@ -199,6 +199,44 @@ TEST_F(TriggerTest, TriggerSizeChangesAtRunTime) {
     EXPECT_EQ(zoneLog.back(), "Exit:Ball");
 }
 
+// A switched-off collider keeps its place in the world for the next switch-on (a swing's hit
+// box): what changed meanwhile, its size or its object's scale, still counts when it comes back.
+TEST_F(TriggerTest, ACollidersChangesWhileSwitchedOffCountWhenItIsBack) {
+    auto* box = zone->GetComponent<BoxCollider>();
+    const Bounds before = box->bounds();
+    box->SetEnabled(false);
+    Fixed();
+    box->SetEnabled(true);
+    Fixed();
+    EXPECT_EQ(box->bounds().size(), before.size()) << "back as it was";
+    struct Case {
+        const char* name;
+        void (*change)(BoxCollider*);
+    };
+    const Case cases[] = {
+        {"resized", [](BoxCollider* b) { b->SetSize({6, 6, 6}); }},
+        {"scaled", [](BoxCollider* b) { b->transform()->SetLocalScale({3, 3, 3}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetSize({2, 2, 2});
+        zone->transform()->SetLocalScale({1, 1, 1});
+        MoveBall({3, 0, 0});
+        Clear();
+        box->SetEnabled(false);
+        Fixed();
+        c.change(box);
+        Fixed();
+        EXPECT_TRUE(zoneLog.empty());
+        box->SetEnabled(true);
+        Fixed();
+        EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Ball"}));
+        EXPECT_NEAR(box->bounds().size().x, 6.0f, 0.1f);
+        box->SetEnabled(false);
+        Fixed();
+    }
+}
+
 TEST_F(TriggerTest, IgnoredLayerPairsDoNotTrigger) {
     ball->SetLayer(8);
     zone->SetLayer(9);

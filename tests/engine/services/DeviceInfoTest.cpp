@@ -97,6 +97,9 @@ TEST_F(DeviceInfoTest, ReachableOnlyWithANonLoopbackInterfaceUpRunningWithAnAddr
             EXPECT_FALSE(NetworkReachability::AnyUsable({i}));
         }
     }
+    // The quick answer from the routing socket is the interface list's.
+    EXPECT_EQ(NetworkReachability::SystemReachable(), NetworkReachability::AnyUsable(NetworkReachability::SystemInterfaces()));
+    EXPECT_EQ(NetworkReachability::IsReachable(), NetworkReachability::SystemReachable());
 }
 
 TEST_F(DeviceInfoTest, AttributionKeepsAndLogsEveryRecord) {
