@@ -126,12 +126,15 @@ void OptFrustumCullingManager::LateUpdate() {
             for (const auto& ref : it->second) {
                 CullingObject* obj = ref.get();
                 if (!obj) continue;
-                engine::Transform* root = obj->root.get();
-                if (!root || !root->gameObject()->activeInHierarchy()) continue;
                 const engine::Vector3& p = obj->position;
                 const float fx = p.x - eye.x, fz = p.z - eye.z;
                 const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
                                      engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+                // An unchanged answer changes nothing, active or not: the hierarchy walk is
+                // only paid for a prop about to switch.
+                if (obj->shown == static_cast<int>(visible)) continue;
+                engine::Transform* root = obj->root.get();
+                if (!root || !root->gameObject()->activeInHierarchy()) continue;
                 lastPassSwitches += SetVisible(*obj, visible);
             }
         }
