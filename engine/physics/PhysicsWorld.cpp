@@ -167,7 +167,12 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             return;
         }
     }
-    if (!pair.m_algorithm) ++static_cast<Dispatcher&>(d).owner.pairsMet;
+    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
+    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
+    // around things standing still costs nothing a step.
+    if (pair.m_algorithm && a && b && (a->trigger || b->trigger) && a->movedAt < owner.pass && b->movedAt < owner.pass)
+        return;
+    if (!pair.m_algorithm) ++owner.pairsMet;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
@@ -341,6 +346,7 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     }
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
+    p.movedAt = pass;
     // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
     // must stay active for its trigger pairs to be tested.
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
@@ -410,12 +416,14 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     if (!p.inWorld) return;
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
+    p.movedAt = pass;
     world.updateSingleAabb(&p.object);
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
+    p.movedAt = pass;
     world.updateSingleAabb(&p.object);
 }
 
@@ -561,6 +569,7 @@ void WorldImpl::Simulate(float dt) {
     SyncIn(dt);
     quickOverlaps.clear();
     world.stepSimulation(dt, 0);
+    ++pass;  // what SyncOut places is met at the next step
     SyncOut();
     CollectTriggers();
     CollectCollisions();
@@ -593,6 +602,7 @@ void WorldImpl::SyncIn(float dt) {
         }
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
+        p.movedAt = pass;
         world.updateSingleAabb(&p.object);
     }
     for (auto& owned : bodies) {
@@ -756,6 +766,8 @@ void WorldImpl::CollectCollisions() {
         bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
         if (!dyn0 && !dyn1) continue;
         Vector3 relative = velocityOf(p0) - velocityOf(p1);
+        // A collider pair has one manifold: its points need look only at the pairs this one began.
+        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(now.size());
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (pt.getDistance() > kTouching) continue;
@@ -770,7 +782,7 @@ void WorldImpl::CollectCollisions() {
                 rel = -rel;
             }
             std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
-            auto it = std::find_if(now.begin(), now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
+            auto it = std::find_if(now.begin() + first, now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
             if (it == now.end()) {
                 now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), rel, now.size()});
                 it = now.end() - 1;
