@@ -167,8 +167,29 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             return;
         }
     }
-    if (!pair.m_algorithm) ++static_cast<Dispatcher&>(d).owner.pairsMet;
-    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    WorldImpl& w = static_cast<Dispatcher&>(d).owner;
+    if (!a || !b) {
+        if (!pair.m_algorithm) ++w.pairsMet;
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        return;
+    }
+    // Two colliders (a trigger pair) that stayed where they were since the pair was last tested
+    // keep its answer. Collider objects sleep for Bullet, so they are tested here, awake or not.
+    if (pair.m_algorithm && a->placedAt + 1 < w.stepIndex && b->placedAt + 1 < w.stepIndex) return;
+    btCollisionObjectWrapper wrap0(nullptr, a->object.getCollisionShape(), &a->object, a->object.getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper wrap1(nullptr, b->object.getCollisionShape(), &b->object, b->object.getWorldTransform(), -1, -1);
+    if (!pair.m_algorithm) {
+        ++w.pairsMet;
+        pair.m_algorithm = d.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!pair.m_algorithm) return;
+    }
+    btManifoldResult result(&wrap0, &wrap1);
+    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
+        pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
+    } else {
+        const btScalar toi = pair.m_algorithm->calculateTimeOfImpact(&a->object, &b->object, info, &result);
+        if (info.m_timeOfImpact > toi) info.m_timeOfImpact = toi;
+    }
 }
 
 WorldImpl::~WorldImpl() {
@@ -341,9 +362,11 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     }
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
-    // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
-    // must stay active for its trigger pairs to be tested.
-    bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
+    p.placedAt = stepIndex;
+    // Colliders sleep for Bullet, so that it neither re-boxes them each step nor tests a static one
+    // against a sleeping body; whoever moves one re-boxes it, and the near callback tests their
+    // trigger pairs itself. A controller's capsule stays awake: its pairs with bodies are Bullet's.
+    bool sleeps = !p.controller;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     world.addCollisionObject(&p.object, p.group, MaskOf(p.group));
     p.inWorld = true;
@@ -410,12 +433,14 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     if (!p.inWorld) return;
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
+    p.placedAt = stepIndex;
     world.updateSingleAabb(&p.object);
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
+    p.placedAt = stepIndex;
     world.updateSingleAabb(&p.object);
 }
 
@@ -558,6 +583,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
 
 void WorldImpl::Simulate(float dt) {
     if (dt <= 0) return;
+    ++stepIndex;
     SyncIn(dt);
     quickOverlaps.clear();
     world.stepSimulation(dt, 0);
@@ -593,6 +619,7 @@ void WorldImpl::SyncIn(float dt) {
         }
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
+        p.placedAt = stepIndex;
         world.updateSingleAabb(&p.object);
     }
     for (auto& owned : bodies) {
