@@ -8,14 +8,15 @@
 
 namespace engine {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = detail::RegistrySlot;
 struct Registry {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
+    ~Registry() {
+        detail::g_registrySlots = nullptr;
+        detail::g_registrySlotCount = 0;
+    }
 };
 Registry& R() {
     static Registry r;
@@ -32,6 +33,8 @@ ObjectId ObjectRegistry::Register(Object* o) {
     } else {
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.push_back({});
+        detail::g_registrySlots = r.slots.data();
+        detail::g_registrySlotCount = static_cast<std::uint32_t>(r.slots.size());
     }
     r.slots[index].object = o;
     ++r.live;
@@ -47,13 +50,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
     if (++s.generation == 0) s.generation = 1;
     r.free.push_back(id.index);
     --r.live;
-}
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-    auto& r = R();
-    if (id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return R().live; }

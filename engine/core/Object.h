@@ -71,11 +71,26 @@ private:
     bool dying_ = false;  // its destruction callbacks are running
 };
 
+namespace detail {
+struct RegistrySlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// The registry's slots as last grown; zero-initialised, so a handle resolved before the first
+// object exists finds nothing. Inline, as every handle dereference goes through it.
+inline const RegistrySlot* g_registrySlots = nullptr;
+inline std::uint32_t g_registrySlotCount = 0;
+}  // namespace detail
+
 class ObjectRegistry {
 public:
     static ObjectId Register(Object* o);
     static void Unregister(ObjectId id);
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= detail::g_registrySlotCount) return nullptr;
+        const detail::RegistrySlot& s = detail::g_registrySlots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static std::size_t LiveCount();
 };
 

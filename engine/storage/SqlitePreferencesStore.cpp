@@ -170,7 +170,9 @@ void SqlitePreferencesStore::Open() {
 SqlitePreferencesStore::OpenResult SqlitePreferencesStore::TryOpen(std::string& reason) {
     std::error_code ec;
     const bool existed = fs::exists(path_, ec);
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The store is used from the main thread only, so the connection needs no mutex of its own.
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
         reason = ErrorOf(db_, rc);
         // A file that exists but cannot be opened is as lost to us as a corrupt one.
@@ -221,6 +223,7 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::TryOpen(std::string& 
         return OpenResult::Failed;
     }
 
+    sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     if (OpenResult r = LoadRows(reason); r != OpenResult::Ok) return r;
 
     if (!Prepare("BEGIN IMMEDIATE", begin_, reason) || !Prepare("COMMIT", commit_, reason) ||

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/input/InputInjector.h"
@@ -13,6 +14,7 @@
 #include "engine/services/StoreReviewSdk.h"
 #include "engine/services/UrlOpener.h"
 #include "game/core/Controllers/TimeController.h"
+#include "game/core/Item/Fuel.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/Elements/PlayerElements.h"
@@ -31,6 +33,7 @@
 #include "game/ui/Rating/Rating.h"
 #include "game/ui/Rating/RatingManager.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
+#include "game/world/Campfire/CampfireScript.h"
 #include "packages/ads/AdManager.h"
 #include "tests/content/GameSceneFixture.h"
 
@@ -623,6 +626,98 @@ TEST_F(StartSkinTest, TheChoiceShowsUntilMadeAndHoldsBackTheBreak) {
     EXPECT_EQ(profile->avaPlayer, 1);
     EXPECT_EQ(profile->outfitProfile.skinEquip, CharacterType::Default_Girl);
     EXPECT_EQ(root->infoPanel->imgAvatar->sprite(), "ui_avatar_girl");
+}
+
+// A first run of a player one log short of level 2 on day 3, by keys only: the choice, a log for
+// the fire, a card, the gift and five stars; all of it is in the store afterwards.
+class FirstRunEndToEndTest : public ProgressPanelsTest {
+protected:
+    FirstRunEndToEndTest() {
+        adBreaks = false;
+        PlayerPrefs::DeleteKey("choosed_skin");
+        PlayerPrefs::SetString("Lv", R"({"Level":1,"CurrentXP":99})");
+        PlayerPrefs::SetInt("player_day", 3);
+    }
+    // Stands on the nearest loose log and loots it (E); the quick-bar slot it went to, or -1.
+    int LootALog() {
+        Fuel* nearest = nullptr;
+        float best = 1e9f;
+        const engine::Vector3 here = PlayerTransform()->position();
+        for (Fuel* f : engine::FindObjectsOfType<Fuel>()) {
+            if (f->fuelID != FuelID::Log || !f->gameObject()->activeInHierarchy()) continue;
+            const float d = (f->transform()->position() - here).magnitude();
+            if (d < best) best = d, nearest = f;
+        }
+        if (!nearest) return -1;
+        Teleport(nearest->transform()->position() + engine::Vector3(0, 1, 0), 0.3);
+        Press(KeyCode::E, 0.5);
+        for (const auto& slot : Root()->inGamePanel->quickBarManager->slots)
+            if (slot && slot->isUsed && slot->itemID == GlobalItemID::Log) return slot->index;
+        return -1;
+    }
+};
+
+TEST_F(FirstRunEndToEndTest, ChoiceLevelUpGiftAndFiveStarsReachTheStore) {
+    PlayerPrefs::SetString("st", testsupport::kHardyStats);
+    ASSERT_TRUE(Start());
+    UIMainManager* root = Root();
+    ASSERT_TRUE(root->selectSkinPanel->IsVisible());
+    Press(KeyCode::Return);  // the story's Play
+    Press(KeyCode::Alpha2);  // the girl
+    ASSERT_FALSE(root->selectSkinPanel->IsVisible());
+    // Day 3's morning cutscene takes the screen (and the HUD's keys) a few seconds in.
+    ASSERT_TRUE(RunUntil([root] { return root->cutsceneIsRunning; }, 10)) << "the morning's cutscene";
+    ASSERT_TRUE(RunUntil([root] { return !root->cutsceneIsRunning; }, 30));
+
+    const int slot = LootALog();
+    ASSERT_GE(slot, 0) << "no log came into the quick bar";
+    Press(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + slot));
+    Teleport(hub->Campfire()->transform()->position() + engine::Vector3(2, 1, 0), 0.5);
+    Press(KeyCode::F, 0.5);
+    ASSERT_TRUE(root->levelUpPanel->IsVisible()) << "the log's experience levels up";
+    Press(KeyCode::Alpha1);  // the free card
+    Press(KeyCode::Return);  // continue
+    ASSERT_FALSE(root->levelUpPanel->IsVisible());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    RatingManager* rating = hub->ratingManager.get();
+    ASSERT_TRUE(RunUntil([rating] { return rating->Crowbar->activeSelf(); }, 5)) << "the day-3 gift";
+    Teleport(rating->transform()->position() + engine::Vector3(0, 1, 0), 1.5);
+    Rating* popup = root->ratingPanel.get();
+    ASSERT_TRUE(popup->IsVisible());
+    Real(4);
+    Press(KeyCode::Alpha5, 1);  // the stars light, then half a second to the review
+    EXPECT_FALSE(popup->IsVisible());
+
+    Tarnwick::GameManager::Instance()->OnApplicationPause(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("choosed_skin", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ava_player", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("skin_equip", 0), static_cast<int>(CharacterType::Default_Girl));
+    EXPECT_NE(PlayerPrefs::GetString("Lv", "").find("\"Level\":2"), std::string::npos) << PlayerPrefs::GetString("Lv", "");
+    EXPECT_NE(PlayerPrefs::GetString("st", ""), testsupport::kHardyStats) << "the card's buff is saved";
+    EXPECT_EQ(PlayerPrefs::GetInt("Rfs", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("shotgun_ammo", 0), 28);
+    ASSERT_FALSE(engine::UrlOpener::opened().empty());
+    EXPECT_NE(engine::UrlOpener::opened().back().find("/store/apps/details?id="), std::string::npos);
+}
+
+// A later run of a survivor with hardly any food: starved, then revived with a video (1).
+TEST_F(FirstRunEndToEndTest, AStarvingRunDiesAndRevivesWithAVideo) {
+    PlayerPrefs::SetInt("choosed_skin", 1);
+    PlayerPrefs::SetString("st", R"({"atk":0.0,"hp":100.0,"speed":8.0,"hunger":3.0})");
+    ASSERT_TRUE(Start());
+    DiePanel* panel = Root()->diePanel.get();
+    // Day 3: the fall comes during the morning's cutscene, the panel after it.
+    ASSERT_TRUE(RunUntil([panel] { return panel->IsVisible(); }, 10)) << "starved within a few seconds";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    auto* player = hub->_pThirdPersonController.get();
+    // Its opening starts a frame after it is marked shown; until then a key finds the look pad.
+    Real(0.5);
+    Press(KeyCode::Alpha1);
+    EXPECT_TRUE(panel->IsVisible()) << "while the video plays";
+    ASSERT_TRUE(RunUntil([&] { return !panel->IsVisible() && !player->IsDead(); }, 10, 0.05)) << "revived";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Elements()->_hp, Elements()->_maxHp);
 }
 
 }  // namespace

@@ -128,19 +128,20 @@ void OptFrustumCullingManager::LateUpdate() {
     const Cell centre = GetGridCell(eye);
     const int r = CellRadius();
 
-    // A still camera over unchanged props gives every active prop the answer it already has:
-    // only a prop whose root has come back since can switch.
+    // A still camera over unchanged props gives every prop the answer it got at the last pass:
+    // only a prop left waiting for its root can switch.
     const PassInputs inputs{_cameraPlanes, eye, r, _cullDistanceSqr, gridCellSize, _objects.size(), _spatialGrid.size()};
     if (!fullPassDue_ && inputs.Same(lastPass_)) {
         std::erase_if(waiting_, [&](const engine::Ref<CullingObject>& ref) {
             CullingObject* obj = ref.get();
             engine::Transform* root = obj ? obj->root.get() : nullptr;
             if (!root) return true;
-            if (!root->gameObject()->activeInHierarchy()) return false;
             const engine::Vector3& p = obj->position;
             const float fx = p.x - eye.x, fz = p.z - eye.z;
             const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
                                  engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+            if (obj->shown == static_cast<int>(visible)) return true;
+            if (!root->gameObject()->activeInHierarchy()) return false;
             lastPassSwitches += SetVisible(*obj, visible);
             return true;
         });
@@ -162,16 +163,19 @@ void OptFrustumCullingManager::LateUpdate() {
             for (const auto& ref : it->second) {
                 CullingObject* obj = ref.get();
                 if (!obj) continue;
-                engine::Transform* root = obj->root.get();
-                if (!root) continue;
-                if (!root->gameObject()->activeInHierarchy()) {
-                    waiting_.push_back(ref);
-                    continue;
-                }
                 const engine::Vector3& p = obj->position;
                 const float fx = p.x - eye.x, fz = p.z - eye.z;
                 const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
                                      engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+                // An unchanged answer changes nothing, active or not: the hierarchy walk is
+                // only paid for a prop about to switch.
+                if (obj->shown == static_cast<int>(visible)) continue;
+                engine::Transform* root = obj->root.get();
+                if (!root) continue;
+                if (!root->gameObject()->activeInHierarchy()) {
+                    waiting_.push_back(ref);  // switches once its root is back
+                    continue;
+                }
                 lastPassSwitches += SetVisible(*obj, visible);
             }
         }
