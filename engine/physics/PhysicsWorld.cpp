@@ -363,10 +363,9 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
     p.placedAt = stepIndex;
-    // Colliders sleep for Bullet, so that it neither re-boxes them each step nor tests a static one
-    // against a sleeping body; whoever moves one re-boxes it, and the near callback tests their
-    // trigger pairs itself. A controller's capsule stays awake: its pairs with bodies are Bullet's.
-    bool sleeps = !p.controller;
+    // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
+    // must stay active for its trigger pairs to be tested.
+    bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     world.addCollisionObject(&p.object, p.group, MaskOf(p.group));
     p.inWorld = true;
