@@ -159,9 +159,21 @@ void BM_SettledFrame(benchmark::State& state) {
         state.SkipWithError("no game scene");
         return;
     }
-    // Settled: past the first midnight (at 114 s), where the plots first grow their food and the
-    // beds move the day on; the next comes at 258 s, after the timed frames.
-    game.Frames(7260);
+    // Settled: past the first midnight, where the plots first grow their food, the cage its pig and
+    // the drills their cans, and the beds move the day on; then ten seconds for what was made to come
+    // to rest. The next midnight comes long after the timed frames.
+    Hollowmere::TimeController* clock = game.hub->_timeController.get();
+    if (!clock) {
+        state.SkipWithError("no clock");
+        return;
+    }
+    const int firstDay = clock->day;
+    for (int i = 0; i < 20000 && clock->day == firstDay; ++i) game.Step();
+    if (clock->day == firstDay) {
+        state.SkipWithError("no midnight");
+        return;
+    }
+    game.Frames(600);
     long allocations = 0, frames = 0;
     double seconds = 0;
     for (auto _ : state) {

@@ -43,7 +43,8 @@ enum class Phase {
 };
 
 // Told when an object is activated, deactivated, moved in the hierarchy or destroyed, or when a
-// component is added, enabled, disabled or destroyed (the UI lays out again from it).
+// component is added, enabled, disabled or destroyed (the UI lays out again from it); enabling a
+// component whose kind no canvas reads (`CanAffectUi`) is not told.
 class HierarchyObserver {
 public:
     virtual ~HierarchyObserver() = default;

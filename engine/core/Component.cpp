@@ -23,7 +23,7 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    Application::HierarchyChanged(gameObject_);
+    if (CanAffectUi()) Application::HierarchyChanged(gameObject_);
     Lifecycle::RefreshComponent(this);
 }
 

@@ -70,6 +70,9 @@ public:
 
     // Lower runs its creation, enable and per-frame hooks first (default 0).
     virtual int ExecutionOrder() const { return 0; }
+    // Whether enabling or disabling it can change what a canvas lays out or draws (the UI is then
+    // told); false for kinds no canvas reads, so switching many of them costs no walk.
+    virtual bool CanAffectUi() const { return true; }
 
     // Routines owned by this component: they stop when its object is deactivated or destroyed
     // (not when only the component is disabled).

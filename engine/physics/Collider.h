@@ -33,6 +33,7 @@ struct WorldImpl;
 class Collider : public Component {
 public:
     ~Collider() override;
+    bool CanAffectUi() const override { return false; }
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool on);

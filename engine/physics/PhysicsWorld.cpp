@@ -167,29 +167,13 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             return;
         }
     }
-    WorldImpl& w = static_cast<Dispatcher&>(d).owner;
-    if (!a || !b) {
-        if (!pair.m_algorithm) ++w.pairsMet;
-        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
+    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
+    // around things standing still costs nothing a step.
+    if (pair.m_algorithm && a && b && (a->trigger || b->trigger) && a->movedAt < owner.pass && b->movedAt < owner.pass)
         return;
-    }
-    // Two colliders (a trigger pair) that stayed where they were since the pair was last tested
-    // keep its answer. Collider objects sleep for Bullet, so they are tested here, awake or not.
-    if (pair.m_algorithm && a->placedAt + 1 < w.stepIndex && b->placedAt + 1 < w.stepIndex) return;
-    btCollisionObjectWrapper wrap0(nullptr, a->object.getCollisionShape(), &a->object, a->object.getWorldTransform(), -1, -1);
-    btCollisionObjectWrapper wrap1(nullptr, b->object.getCollisionShape(), &b->object, b->object.getWorldTransform(), -1, -1);
-    if (!pair.m_algorithm) {
-        ++w.pairsMet;
-        pair.m_algorithm = d.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-        if (!pair.m_algorithm) return;
-    }
-    btManifoldResult result(&wrap0, &wrap1);
-    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
-        pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
-    } else {
-        const btScalar toi = pair.m_algorithm->calculateTimeOfImpact(&a->object, &b->object, info, &result);
-        if (info.m_timeOfImpact > toi) info.m_timeOfImpact = toi;
-    }
+    if (!pair.m_algorithm) ++owner.pairsMet;
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
 WorldImpl::~WorldImpl() {
@@ -362,7 +346,7 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     }
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
-    p.placedAt = stepIndex;
+    p.movedAt = pass;
     // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
     // must stay active for its trigger pairs to be tested.
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
@@ -432,14 +416,14 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     if (!p.inWorld) return;
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
-    p.placedAt = stepIndex;
+    p.movedAt = pass;
     world.updateSingleAabb(&p.object);
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
-    p.placedAt = stepIndex;
+    p.movedAt = pass;
     world.updateSingleAabb(&p.object);
 }
 
@@ -582,10 +566,10 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
 
 void WorldImpl::Simulate(float dt) {
     if (dt <= 0) return;
-    ++stepIndex;
     SyncIn(dt);
     quickOverlaps.clear();
     world.stepSimulation(dt, 0);
+    ++pass;  // what SyncOut places is met at the next step
     SyncOut();
     CollectTriggers();
     CollectCollisions();
@@ -618,7 +602,7 @@ void WorldImpl::SyncIn(float dt) {
         }
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
-        p.placedAt = stepIndex;
+        p.movedAt = pass;
         world.updateSingleAabb(&p.object);
     }
     for (auto& owned : bodies) {
@@ -782,6 +766,8 @@ void WorldImpl::CollectCollisions() {
         bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
         if (!dyn0 && !dyn1) continue;
         Vector3 relative = velocityOf(p0) - velocityOf(p1);
+        // A collider pair has one manifold: its points need look only at the pairs this one began.
+        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(now.size());
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (pt.getDistance() > kTouching) continue;
@@ -796,7 +782,7 @@ void WorldImpl::CollectCollisions() {
                 rel = -rel;
             }
             std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
-            auto it = std::find_if(now.begin(), now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
+            auto it = std::find_if(now.begin() + first, now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
             if (it == now.end()) {
                 now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), rel, now.size()});
                 it = now.end() - 1;

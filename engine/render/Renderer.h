@@ -12,6 +12,7 @@ namespace engine {
 class Renderer : public Component {
 public:
     ~Renderer() override;
+    bool CanAffectUi() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
 

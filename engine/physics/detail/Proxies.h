@@ -105,7 +105,7 @@ struct ColliderProxy : ProxyBase {
     btTransform localToBody = btTransform::getIdentity();  // shape pose in the body's frame
     int childIndex = -1;                                     // in the body's compound
     std::size_t slot = 0;  // in the world's active or parked list
-    std::uint64_t placedAt = 0;  // the world's step when the object was last put in or moved
+    std::uint64_t movedAt = 0;  // the collision pass its pose was last set for
 };
 
 struct BodyProxy : ProxyBase {

@@ -120,9 +120,8 @@ struct WorldImpl {
     std::vector<std::pair<ColliderProxy*, ColliderProxy*>> quickOverlaps;
     // Pairs that came close and got Bullet's collision test made for them (which allocates).
     long long pairsMet = 0;
-    // Counts steps; a pair of colliders neither of which was placed since the step before keeps
-    // its last answer.
-    std::uint64_t stepIndex = 0;
+    // The collision pass to come: a collider placed since the last one carries this number.
+    std::uint64_t pass = 1;
 
 private:
     // `keepShape`: a primitive shape built at the same scale stays.

@@ -279,3 +279,37 @@ TEST_F(TriggerTest, ACollidersParentMovingItIsSyncedStillOnesAreNot) {
 }
 
 }  // namespace physicstest
+
+namespace physicstest {
+
+// A pair that stands still is not worked out again each step; it stays until either side, or a
+// parent of one, moves it out. Out just past the box's edge: the bounding boxes still overlap, so
+// only the shapes tell.
+TEST_F(TriggerTest, AStillPairStaysUntilEitherSideMovesOut) {
+    struct Case {
+        const char* name;
+        void (*out)(TriggerTest&);
+    };
+    const Case cases[] = {
+        {"the trigger moves", [](TriggerTest& t) { t.zone->transform()->SetPosition({1.6f, 1.35f, 0}); }},
+        {"the body moves", [](TriggerTest& t) { t.ball->transform()->SetPosition({1.42f, 1.32f, 0}); }},
+        {"the trigger's parent moves", [](TriggerTest& t) { t.zone->transform()->parent()->SetPosition({1.6f, 1.35f, 0}); }},
+    };
+    GameObject* holder = GameObject::Create("Holder");
+    zone->transform()->SetParent(holder->transform());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->transform()->SetPosition({0, 0, 0});
+        zone->transform()->SetLocalPosition({0, 0, 0});
+        MoveBall({0.2f, 0, 0});
+        Fixed();
+        Clear();
+        Fixed(3);
+        c.out(*this);
+        Fixed(2);
+        EXPECT_EQ(zoneLog, (std::vector<std::string>{"Stay:Ball", "Stay:Ball", "Stay:Ball", "Exit:Ball"}));
+        EXPECT_EQ(ballLog, (std::vector<std::string>{"Stay:Zone", "Stay:Zone", "Stay:Zone", "Exit:Zone"}));
+    }
+}
+
+}  // namespace physicstest
