@@ -6,13 +6,11 @@
 
 #include "content/scenes/ContentScenes.h"
 #include "content/scenes/CreatureTemplates.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/services/AdMediationSdk.h"
 #include "engine/services/AnalyticsSdk.h"
 #include "engine/services/RemoteConfigSdk.h"
@@ -23,8 +21,8 @@
 #include "game/creatures/Boss/Boss.h"
 #include "game/creatures/Boss/BossController.h"
 #include "game/creatures/GuardZone/GuardZone.h"
-#include "game/creatures/GuardZone/GuardZoneSensor.h"
 #include "game/creatures/PlayerAI/PlayerAI.h"
+#include "game/ui/Panels/PanelRegistry.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -43,6 +41,7 @@ void NightFrame(benchmark::State& state, int bots) {
     engine::AdMediationSdk::Reset();
     {
         engine::Application app;
+        PanelRegistry::SetAutoClose(true);  // the tutorials would pause the night until tapped
         engine::Random::InitState(20261227);  // the same night each run
         content::RegisterScenes();
         app.LoadSceneNow(0);
@@ -56,24 +55,12 @@ void NightFrame(benchmark::State& state, int bots) {
 
         // A zone of 100 creatures around the survivor, woken.
         const Vector3 at(-20, 0, -50);
-        GameObject* go = GameObject::Create("BenchZone");
-        go->transform()->SetPosition(at);
-        go->SetLayer(content::kZoneLayer);  // as the map's zones: only the survivor meets them
-        auto* zone = go->AddComponent<GuardZone>();
-        zone->patrolRadius = 40;
+        content::CreatureMapData::Zone spec;
+        spec.position = at;
+        spec.patrolRadius = 40;
         const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
-        for (int i = 0; i < 100; ++i) zone->enemySpawn.push_back({kinds[i % 5]});
-        auto* sphere = go->AddComponent<engine::SphereCollider>();
-        sphere->SetIsTrigger(true);
-        sphere->SetRadius(zone->patrolRadius);
-        GameObject* s = GameObject::Create("Sensor", go->transform());
-        s->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
-        auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
-        sensorSphere->SetIsTrigger(true);
-        sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(zone->patrolRadius));
-        auto* sensor = s->AddComponent<GuardZoneSensor>();
-        sensor->guardZone = zone;
-        zone->sensor = sensor;
+        for (int i = 0; i < 100; ++i) spec.enemies.push_back(kinds[i % 5]);
+        GuardZone* zone = content::BuildGuardZone(nullptr, "BenchZone", spec);
         // Out of the boss safe zone and into the zone: the wolf comes, the zone wakes.
         hub->_pThirdPersonController->transform()->SetPosition(at + Vector3(0, 1, 0));
         app.RunFor(2, 1.0f / 60.0f);
@@ -103,6 +90,7 @@ void NightFrame(benchmark::State& state, int bots) {
         state.counters["bots"] = spawner->AliveCount();
         state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     }
+    PanelRegistry::SetAutoClose(false);
     engine::PlayerPrefs::SetStore(nullptr);
 }
 void BM_NightFrameWithWolfAndZoneCreatures(benchmark::State& state) { NightFrame(state, 0); }
