@@ -50,6 +50,11 @@ bool OptFrustumCullingManager::PassInputs::Same(const PassInputs& o) const {
            cullDistanceSqr == o.cullDistanceSqr && cellSize == o.cellSize && objects == o.objects && cells == o.cells;
 }
 
+bool OptFrustumCullingManager::InView(const CullingObject& obj, const engine::Vector3& eye) const {
+    const float fx = obj.position.x - eye.x, fz = obj.position.z - eye.z;
+    return fx * fx + fz * fz < _cullDistanceSqr && engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj.bounds);
+}
+
 bool OptFrustumCullingManager::SetVisible(CullingObject& obj, bool visible) {
     // Only culling switches prop renderers, so an unchanged answer needs no visit.
     if (obj.shown == static_cast<int>(visible)) return false;
@@ -136,10 +141,7 @@ void OptFrustumCullingManager::LateUpdate() {
             CullingObject* obj = ref.get();
             engine::Transform* root = obj ? obj->root.get() : nullptr;
             if (!root) return true;
-            const engine::Vector3& p = obj->position;
-            const float fx = p.x - eye.x, fz = p.z - eye.z;
-            const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
-                                 engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+            const bool visible = InView(*obj, eye);
             if (obj->shown == static_cast<int>(visible)) return true;
             if (!root->gameObject()->activeInHierarchy()) return false;
             lastPassSwitches += SetVisible(*obj, visible);
@@ -163,10 +165,7 @@ void OptFrustumCullingManager::LateUpdate() {
             for (const auto& ref : it->second) {
                 CullingObject* obj = ref.get();
                 if (!obj) continue;
-                const engine::Vector3& p = obj->position;
-                const float fx = p.x - eye.x, fz = p.z - eye.z;
-                const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
-                                     engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+                const bool visible = InView(*obj, eye);
                 // An unchanged answer changes nothing, active or not: the hierarchy walk is
                 // only paid for a prop about to switch.
                 if (obj->shown == static_cast<int>(visible)) continue;

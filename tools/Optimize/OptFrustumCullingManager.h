@@ -74,6 +74,8 @@ private:
     void BuildGrid();
     void ApplyInForce();
     static bool SetVisible(CullingObject& obj, bool visible);
+    // The pass's answer: within reach on the ground plane and inside the planes.
+    bool InView(const CullingObject& obj, const engine::Vector3& eye) const;
     // What a pass's answers depend on, besides which props' roots are active.
     struct PassInputs {
         std::array<engine::Plane, 6> planes{};
