@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "content/scenes/ContentScenes.h"
-#include "content/scenes/CreatureTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -24,6 +23,7 @@
 #include "game/creatures/PlayerAI/PlayerAI.h"
 #include "game/ui/Panels/PanelRegistry.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/MixedZone.h"
 
 namespace {
 
@@ -55,12 +55,7 @@ void NightFrame(benchmark::State& state, int bots) {
 
         // A zone of 100 creatures around the survivor, woken.
         const Vector3 at(-20, 0, -50);
-        content::CreatureMapData::Zone spec;
-        spec.position = at;
-        spec.patrolRadius = 40;
-        const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
-        for (int i = 0; i < 100; ++i) spec.enemies.push_back(kinds[i % 5]);
-        GuardZone* zone = content::BuildGuardZone(nullptr, "BenchZone", spec);
+        GuardZone* zone = testsupport::BuildMixedZone("BenchZone", at, 40, 100);
         // Out of the boss safe zone and into the zone: the wolf comes, the zone wakes.
         hub->_pThirdPersonController->transform()->SetPosition(at + Vector3(0, 1, 0));
         app.RunFor(2, 1.0f / 60.0f);

@@ -14,6 +14,10 @@ Transform::~Transform() = default;
 
 namespace {
 std::uint64_t g_poseEpoch = 0;
+
+// Exactly the same value: setting it again moves nothing (many movers write every frame).
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 }  // namespace
 
 void Transform::MarkChanged() {
@@ -34,7 +38,9 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (Same(local, localPosition_)) return;
+    localPosition_ = local;
     MarkChanged();
 }
 
@@ -43,14 +49,21 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-    localRotation_.Normalize();
+    Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    local.Normalize();
+    if (Same(local, localRotation_)) return;
+    localRotation_ = local;
     MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Quaternion rotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    rotation.Normalize();
+    if (Same(position, localPosition_) && Same(rotation, localRotation_)) return;
+    localPosition_ = position;
+    localRotation_ = rotation;
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -59,14 +72,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     MarkChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
+    if (Same(q, localRotation_)) return;
     localRotation_ = q;
     MarkChanged();
 }
 void Transform::SetLocalScale(const Vector3& s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     MarkChanged();
 }

@@ -223,6 +223,8 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::TryOpen(std::string& 
         return OpenResult::Failed;
     }
 
+    // Each upsert's statement journal would otherwise be a temporary file; losing the setting only
+    // costs speed, so its answer is not checked.
     sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     if (OpenResult r = LoadRows(reason); r != OpenResult::Ok) return r;
 

@@ -185,6 +185,13 @@ void EventSystem::Release(Pointer& p, bool cancel) {
 }
 
 void EventSystem::Hover(Pointer& p, GameObject* hit) {
+    // The pointer resting over the same objects (most frames) enters and exits nothing.
+    {
+        std::size_t i = 0;
+        Transform* t = hit ? hit->transform() : nullptr;
+        for (; t && i < p.hovered.size() && p.hovered[i].get() == t->gameObject(); t = t->parent()) ++i;
+        if (!t && i == p.hovered.size()) return;
+    }
     std::vector<Ref<GameObject>> chain;
     for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
     const std::vector<Ref<GameObject>> old = p.hovered;

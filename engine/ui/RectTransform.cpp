@@ -15,11 +15,16 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta_;
     if (const RectTransform* parent = parentRect()) {
         const Rect pr = parent->rect();
-        size += Vector2::Scale(pr.size(), anchorMax_ - anchorMin_);
+        return RectIn(&pr);
     }
+    return RectIn(nullptr);
+}
+
+Rect RectTransform::RectIn(const Rect* parent) const {
+    Vector2 size = sizeDelta_;
+    if (parent) size += Vector2::Scale(parent->size(), anchorMax_ - anchorMin_);
     return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
 }
 
@@ -28,12 +33,18 @@ Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
     if (!parent) return Vector2::zero();
     const Rect pr = parent->rect();
-    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return pr.min() + Vector2::Scale(pr.size(), anchor);
+    return AnchorReferenceIn(&pr);
 }
 
-void RectTransform::Sync() {
-    const Vector2 ref = AnchorReference();
+Vector2 RectTransform::AnchorReferenceIn(const Rect* parent) const {
+    if (!parent) return Vector2::zero();
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parent->min() + Vector2::Scale(parent->size(), anchor);
+}
+
+void RectTransform::Sync() { SyncTo(AnchorReference()); }
+
+void RectTransform::SyncTo(const Vector2& ref) {
     if (!referenced_) {
         lastReference_ = ref;
         referenced_ = true;
@@ -55,10 +66,22 @@ void RectTransform::SyncChain() {
 }
 
 void RectTransform::SyncSubtree() {
-    Sync();
+    if (const RectTransform* parent = parentRect()) {
+        const Rect pr = parent->rect();
+        SyncSubtreeIn(&pr);
+    } else {
+        SyncSubtreeIn(nullptr);
+    }
+}
+
+// Each rectangle is worked out once, from its parent's, on the way down (a rectangle depends on
+// sizes and anchors only, which syncing leaves alone).
+void RectTransform::SyncSubtreeIn(const Rect* parent) {
+    SyncTo(AnchorReferenceIn(parent));
+    const Rect own = RectIn(parent);
     const Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i)
-        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->SyncSubtree();
+        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->SyncSubtreeIn(&own);
 }
 
 void RectTransform::AfterShapeChange(bool changed) {

@@ -59,8 +59,13 @@ public:
     void SyncSubtree();
 
 private:
+    // The same, from the parent's rectangle (nullptr: no parent rectangle).
+    Rect RectIn(const Rect* parent) const;
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect* parent) const;
     void Sync();
+    void SyncTo(const Vector2& reference);
+    void SyncSubtreeIn(const Rect* parent);
     void AfterShapeChange(bool changed);
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "content/scenes/CreatureMapData.h"
-#include "content/scenes/CreatureTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/memory/BlockLists.h"
 #include "engine/input/InputInjector.h"
@@ -38,6 +37,7 @@
 #include "tests/content/GameSceneFixture.h"
 
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/MixedZone.h"
 
 namespace {
 
@@ -203,12 +203,7 @@ TEST_F(PlayerWalkTest, AWarmFrameOfABusyNightAllocatesNothing) {
     ASSERT_TRUE(StartGame(25, 1.0, 0.05f));
     ASSERT_TRUE(RunUntil([&] { return hub->_timeController->nightEventsStarted; }, 100));
     const Vector3 at(-20, 0, -50);
-    content::CreatureMapData::Zone spec;
-    spec.position = at;
-    spec.patrolRadius = 30;
-    const EnemyID kinds[] = {EnemyID::Wolf, EnemyID::Pig, EnemyID::Bear, EnemyID::Spear_Cultist, EnemyID::Chicken};
-    for (int i = 0; i < 20; ++i) spec.enemies.push_back(kinds[i % 5]);
-    GuardZone* zone = content::BuildGuardZone(nullptr, "NightZone", spec);
+    GuardZone* zone = testsupport::BuildMixedZone("NightZone", at, 30, 20);
     Teleport(at + Vector3(0, 1, 0));
     RunFor(10, 1.0f / 60);
     int awake = 0;

@@ -40,6 +40,21 @@ void OptFrustumCullingManager::ApplyInForce() {
     _cullDistanceSqr = d * d;
 }
 
+bool OptFrustumCullingManager::PassInputs::Same(const PassInputs& o) const {
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const engine::Plane &a = planes[i], &b = o.planes[i];
+        if (a.normal.x != b.normal.x || a.normal.y != b.normal.y || a.normal.z != b.normal.z || a.distance != b.distance)
+            return false;
+    }
+    return eye.x == o.eye.x && eye.y == o.eye.y && eye.z == o.eye.z && radius == o.radius &&
+           cullDistanceSqr == o.cullDistanceSqr && cellSize == o.cellSize && objects == o.objects && cells == o.cells;
+}
+
+bool OptFrustumCullingManager::InView(const CullingObject& obj, const engine::Vector3& eye) const {
+    const float fx = obj.position.x - eye.x, fz = obj.position.z - eye.z;
+    return fx * fx + fz * fz < _cullDistanceSqr && engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj.bounds);
+}
+
 bool OptFrustumCullingManager::SetVisible(CullingObject& obj, bool visible) {
     // Only culling switches prop renderers, so an unchanged answer needs no visit.
     if (obj.shown == static_cast<int>(visible)) return false;
@@ -101,6 +116,9 @@ void OptFrustumCullingManager::BuildGrid() {
     _previousActiveCells.clear();
     _activeCells.reserve(cells);
     _previousActiveCells.reserve(cells);
+    waiting_.clear();
+    waiting_.reserve(_objects.size());
+    fullPassDue_ = true;
 }
 
 void OptFrustumCullingManager::LateUpdate() {
@@ -113,10 +131,31 @@ void OptFrustumCullingManager::LateUpdate() {
     engine::GeometryUtility::CalculateFrustumPlanes(camera, _cameraPlanes);
     const engine::Vector3 eye = camera->transform()->position();
     const Cell centre = GetGridCell(eye);
+    const int r = CellRadius();
+
+    // A still camera over unchanged props gives every prop the answer it got at the last pass:
+    // only a prop left waiting for its root can switch.
+    const PassInputs inputs{_cameraPlanes, eye, r, _cullDistanceSqr, gridCellSize, _objects.size(), _spatialGrid.size()};
+    if (!fullPassDue_ && inputs.Same(lastPass_)) {
+        std::erase_if(waiting_, [&](const engine::Ref<CullingObject>& ref) {
+            CullingObject* obj = ref.get();
+            engine::Transform* root = obj ? obj->root.get() : nullptr;
+            if (!root) return true;
+            const bool visible = InView(*obj, eye);
+            if (obj->shown == static_cast<int>(visible)) return true;
+            if (!root->gameObject()->activeInHierarchy()) return false;
+            lastPassSwitches += SetVisible(*obj, visible);
+            return true;
+        });
+        return;
+    }
+    fullPassDue_ = false;
+    lastPass_ = inputs;
+    waiting_.clear();
+    if (waiting_.capacity() < _objects.size()) waiting_.reserve(_objects.size());
+
     std::swap(_activeCells, _previousActiveCells);
     _activeCells.clear();
-
-    const int r = CellRadius();
     for (int dx = -r; dx <= r; ++dx) {
         for (int dz = -r; dz <= r; ++dz) {
             const Cell cell{centre.x + dx, centre.z + dz};
@@ -126,15 +165,16 @@ void OptFrustumCullingManager::LateUpdate() {
             for (const auto& ref : it->second) {
                 CullingObject* obj = ref.get();
                 if (!obj) continue;
-                const engine::Vector3& p = obj->position;
-                const float fx = p.x - eye.x, fz = p.z - eye.z;
-                const bool visible = fx * fx + fz * fz < _cullDistanceSqr &&
-                                     engine::GeometryUtility::TestPlanesAABB(_cameraPlanes, obj->bounds);
+                const bool visible = InView(*obj, eye);
                 // An unchanged answer changes nothing, active or not: the hierarchy walk is
                 // only paid for a prop about to switch.
                 if (obj->shown == static_cast<int>(visible)) continue;
                 engine::Transform* root = obj->root.get();
-                if (!root || !root->gameObject()->activeInHierarchy()) continue;
+                if (!root) continue;
+                if (!root->gameObject()->activeInHierarchy()) {
+                    waiting_.push_back(ref);  // switches once its root is back
+                    continue;
+                }
                 lastPassSwitches += SetVisible(*obj, visible);
             }
         }
@@ -171,6 +211,7 @@ void OptFrustumCullingManager::SetCameraShop() { SetActiveCamera(camShop.get());
 void OptFrustumCullingManager::ResetMaincam() { SetActiveCamera(engine::Camera::main()); }
 
 void OptFrustumCullingManager::ForceRefreshVisibility() {
+    fullPassDue_ = true;  // this refresh answers otherwise than a pass
     engine::Camera* camera = mainCamera.get();
     if (!camera) return;
     engine::GeometryUtility::CalculateFrustumPlanes(camera, _cameraPlanes);
@@ -198,6 +239,7 @@ void OptFrustumCullingManager::RegisterCullingObject(CullingObject* obj) {
     obj->CachePosition();
     if (obj->HasRenderer()) obj->CollectRenderers();
     obj->shown = -1;
+    fullPassDue_ = true;
     _objects.emplace_back(obj);
     const Cell cell = GetGridCell(obj->position);
     _spatialGrid[cell].emplace_back(obj);
@@ -214,6 +256,7 @@ void OptFrustumCullingManager::UnregisterCullingObject(CullingObject* obj) {
     auto it = std::find_if(_objects.begin(), _objects.end(), [obj](const auto& r) { return r.get() == obj; });
     if (it == _objects.end()) return;
     _objects.erase(it);
+    fullPassDue_ = true;
     for (auto cell = _spatialGrid.begin(); cell != _spatialGrid.end(); ++cell) {
         auto& list = cell->second;
         auto found = std::find_if(list.begin(), list.end(), [obj](const auto& r) { return r.get() == obj; });
@@ -230,6 +273,7 @@ void OptFrustumCullingManager::InitBound() {
         CullingObject* obj = ref.get();
         if (obj && obj->root && obj->HasRenderer()) obj->CollectRenderers();
     }
+    fullPassDue_ = true;
     engine::Debug::LogFormat("[FrustumCullingManager] Init Bounds for {0} objects done!", _objects.size());
 }
 
@@ -241,6 +285,7 @@ void OptFrustumCullingManager::RebuildSpatialGrid() {
 
 void OptFrustumCullingManager::AddAllCullingObjects() {
     _objects.clear();
+    fullPassDue_ = true;
     for (CullingObject* obj : engine::FindObjectsOfType<CullingObject>(true)) _objects.emplace_back(obj);
     engine::Debug::LogFormat("[FrustumCullingManager] Added {0} CullingObjects from scene.", _objects.size());
 }

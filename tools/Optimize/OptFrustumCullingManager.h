@@ -74,4 +74,19 @@ private:
     void BuildGrid();
     void ApplyInForce();
     static bool SetVisible(CullingObject& obj, bool visible);
+    // The pass's answer: within reach on the ground plane and inside the planes.
+    bool InView(const CullingObject& obj, const engine::Vector3& eye) const;
+    // What a pass's answers depend on, besides which props' roots are active.
+    struct PassInputs {
+        std::array<engine::Plane, 6> planes{};
+        engine::Vector3 eye;
+        int radius = -1;
+        float cullDistanceSqr = 0, cellSize = 0;
+        std::size_t objects = 0, cells = 0;
+        bool Same(const PassInputs& o) const;
+    };
+    PassInputs lastPass_;
+    bool fullPassDue_ = true;  // the props, their boxes or the grid changed since the last pass
+    // Props in the square that the last pass left alone for an inactive root.
+    std::vector<engine::Ref<CullingObject>> waiting_;
 };
