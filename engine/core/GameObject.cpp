@@ -76,6 +76,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t mask, int ty
     raw->gameObject_ = this;
     raw->callbackMask_ = mask;
     raw->typeId_ = typeId;
+    callbacksOfComponents_ |= mask;
     components_.push_back(std::move(c));
     Application::HierarchyChanged(this);
     Lifecycle::RefreshComponent(raw);

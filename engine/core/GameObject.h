@@ -68,6 +68,9 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every callback bit any component ever attached here carried (a removed one's bits stay): a
+    // caller that needs a bit no component has skips the walk over them.
+    std::uint32_t callbacksOfComponents() const { return callbacksOfComponents_; }
 
     // Calls OnMessage(name) on every component of this object (or of its whole subtree).
     void SendMessage(std::string_view name) const;
@@ -98,6 +101,7 @@ private:
     std::string tag_ = "Untagged";
     std::string prefabName_;
     int layer_ = 0;
+    std::uint32_t callbacksOfComponents_ = 0;
     bool activeSelf_ = true;
 };
 

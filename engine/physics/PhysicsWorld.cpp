@@ -935,7 +935,7 @@ ScratchBuffer<Ref<Component>> g_deliverTo;
 // `only`: a callback bit the component must carry (0: every component).
 template <class Fn>
 void Deliver(GameObject* target, const char* where, const Ref<Collider>& other, std::uint32_t only, Fn&& fn) {
-    if (!target) return;
+    if (!target || (target->callbacksOfComponents() & only) != only) return;
     auto comps = g_deliverTo.Take();
     for (const auto& c : target->components())
         if (!c->IsDestroyed() && (c->callbackMask() & only) == only) comps->emplace_back(c.get());
