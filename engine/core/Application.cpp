@@ -192,10 +192,19 @@ void Application::RunList(int li) {
 
 void Application::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> batch;
+    std::vector<Component*> nested;
+    std::vector<Component*>& batch = runningStarts_ ? nested : startBatch_;
+    const bool outer = !runningStarts_;
+    runningStarts_ = true;
+    batch.clear();
     batch.swap(pendingStart_);
     std::erase(batch, nullptr);
-    std::stable_sort(batch.begin(), batch.end(), ByOrder);
+    if (batch.size() <= 32) {
+        for (std::size_t i = 1; i < batch.size(); ++i)  // stable without stable_sort's buffer
+            for (std::size_t j = i; j > 0 && ByOrder(batch[j], batch[j - 1]); --j) std::swap(batch[j], batch[j - 1]);
+    } else {
+        std::stable_sort(batch.begin(), batch.end(), ByOrder);
+    }
     for (Component* c : batch) {
         if (!c) continue;
         c->startQueued_ = false;
@@ -203,6 +212,8 @@ void Application::RunStarts() {
         c->started_ = true;
         Guarded("Start", c, [c] { c->Start(); });
     }
+    batch.clear();
+    if (outer) runningStarts_ = false;
 }
 
 void Application::FixedSteps() {

@@ -177,6 +177,8 @@ private:
     HookId nextHook_ = 1;
     UpdateList lists_[3];
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;  // swapped with pendingStart_, so both keep their room
+    bool runningStarts_ = false;
     std::vector<ObjectId> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed now, freed at frame end
