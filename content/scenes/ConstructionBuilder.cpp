@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/CreatureTemplates.h"
+#include "content/scenes/PhysicsLayers.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -33,6 +36,7 @@
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/Outline.h"
+#include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/player/Construction/FakeContruction.h"
 #include "game/player/Construction/PlayerContruction.h"
 #include "game/player/Item/UI/ContructionSlot.h"
@@ -63,6 +67,9 @@ using engine::Vector3;
 
 constexpr int kGroundLayer = 3;
 constexpr float kTorchZone = 3.0f;
+// The trap's, torch's, pad's and crate's own triggers act only on the survivor and on creatures:
+// their layer meets those two alone, not the fire's zones, the bolts or the items lying in them.
+constexpr int kEffectLayer = 13;
 
 const Prefab* Once(const std::string& name, Prefab::Builder builder) {
     if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
@@ -99,6 +106,12 @@ engine::BoxCollider* Box(GameObject* go, const Vector3& center, const Vector3& s
     box->SetSize(size);
     box->SetIsTrigger(trigger);
     return box;
+}
+
+// The solid body of a construction whose own object carries an effect trigger: it stays on the
+// default layer, where the ghosts, the survivor's mover and the strike's ground ray meet it.
+void Solid(Transform* parent, const Vector3& center, const Vector3& size) {
+    Box(GameObject::Create("Solid", parent), center, size, false);
 }
 
 engine::SpriteRenderer* Ring(Transform* parent, float size, float height) {
@@ -164,6 +177,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Bear_Trap: {
+            go->SetLayer(kEffectLayer);
             Kind<BearTrap>(go, c);
             AddBody(t, "Jaws", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.45f, 0.45f, 0.5f));
             // Stepped on: a trigger only, no obstacle.
@@ -171,6 +185,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Torch: {
+            go->SetLayer(kEffectLayer);
             auto* torch = Kind<Torch>(go, c);
             AddBody(t, "Pole", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.4f, 0.26f, 0.12f));
             GameObject* flame = GameObject::Create("Flame", t);
@@ -207,7 +222,7 @@ GameObject* BuildConstruction(ContructionID c) {
             obstacle->SetCarving(true);
             obstacle->SetEnabled(false);
             torch->obstacle = obstacle;
-            Box(go, mid, size, false);
+            Solid(t, mid, size);
             break;
         }
         case ContructionID::Pig_Cage: {
@@ -230,6 +245,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Boost_Pad: {
+            go->SetLayer(kEffectLayer);
             auto* pad = Kind<BoostPad>(go, c);
             AddBody(t, "Plate", PrimitiveType::Cube, mid, size, Color(0.2f, 0.6f, 0.9f));
             pad->activateBuffProgress = Ring(t, size.x * 0.9f, size.y + 0.02f);
@@ -237,12 +253,13 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Ammo_Crate: {
+            go->SetLayer(kEffectLayer);
             auto* crate = Kind<AmmoCrate>(go, c);
             GameObject* model = AddBody(t, "Crate", PrimitiveType::Cube, mid, size, Color(0.35f, 0.45f, 0.25f));
             auto* outline = model->AddComponent<Outline>();
             outline->OutlineWidth = 6;
             crate->modelOutline = outline;
-            Box(go, mid, size, false);
+            Solid(t, mid, size);
             Box(go, mid, {size.x + 2.5f, 2.0f, size.z + 2.5f}, true);
             Carve(go, mid, size);
             break;
@@ -520,6 +537,8 @@ void AuthorConstructionTemplates(ObjectPool& pool) {
 }
 
 void BuildConstructions(Tarnwick::GameController& hub) {
+    engine::LayerMask::SetLayerName(kEffectLayer, "ConstructionEffect");
+    MeetOnly(kEffectLayer, {Tarnwick::pThirdPersonController::kPlayerLayer, kCreatureLayer});
     if (auto* gm = Tarnwick::GameManager::Instance()) AuthorConstructionTemplates(gm->objectPool);
     BuildGhosts(hub);
     BuildBuildings(hub);
