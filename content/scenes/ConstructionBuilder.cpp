@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/scenes/CreatureTemplates.h"
 #include "content/scenes/PhysicsLayers.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/Debug.h"
@@ -19,7 +18,6 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -36,7 +34,6 @@
 #include "game/core/Item/IdConverter.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/Outline.h"
-#include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/player/Construction/FakeContruction.h"
 #include "game/player/Construction/PlayerContruction.h"
 #include "game/player/Item/UI/ContructionSlot.h"
@@ -67,9 +64,6 @@ using engine::Vector3;
 
 constexpr int kGroundLayer = 3;
 constexpr float kTorchZone = 3.0f;
-// The trap's, torch's, pad's and crate's own triggers act only on the survivor and on creatures:
-// their layer meets those two alone, not the fire's zones, the bolts or the items lying in them.
-constexpr int kEffectLayer = 13;
 
 const Prefab* Once(const std::string& name, Prefab::Builder builder) {
     if (const Prefab* p = engine::Resources::LoadPrefab(name)) return p;
@@ -177,7 +171,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Bear_Trap: {
-            go->SetLayer(kEffectLayer);
+            go->SetLayer(kConstructionEffectLayer);
             Kind<BearTrap>(go, c);
             AddBody(t, "Jaws", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.45f, 0.45f, 0.5f));
             // Stepped on: a trigger only, no obstacle.
@@ -185,7 +179,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Torch: {
-            go->SetLayer(kEffectLayer);
+            go->SetLayer(kConstructionEffectLayer);
             auto* torch = Kind<Torch>(go, c);
             AddBody(t, "Pole", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.4f, 0.26f, 0.12f));
             GameObject* flame = GameObject::Create("Flame", t);
@@ -245,7 +239,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Boost_Pad: {
-            go->SetLayer(kEffectLayer);
+            go->SetLayer(kConstructionEffectLayer);
             auto* pad = Kind<BoostPad>(go, c);
             AddBody(t, "Plate", PrimitiveType::Cube, mid, size, Color(0.2f, 0.6f, 0.9f));
             pad->activateBuffProgress = Ring(t, size.x * 0.9f, size.y + 0.02f);
@@ -253,7 +247,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Ammo_Crate: {
-            go->SetLayer(kEffectLayer);
+            go->SetLayer(kConstructionEffectLayer);
             auto* crate = Kind<AmmoCrate>(go, c);
             GameObject* model = AddBody(t, "Crate", PrimitiveType::Cube, mid, size, Color(0.35f, 0.45f, 0.25f));
             auto* outline = model->AddComponent<Outline>();
@@ -537,8 +531,6 @@ void AuthorConstructionTemplates(ObjectPool& pool) {
 }
 
 void BuildConstructions(Tarnwick::GameController& hub) {
-    engine::LayerMask::SetLayerName(kEffectLayer, "ConstructionEffect");
-    MeetOnly(kEffectLayer, {Tarnwick::pThirdPersonController::kPlayerLayer, kCreatureLayer});
     if (auto* gm = Tarnwick::GameManager::Instance()) AuthorConstructionTemplates(gm->objectPool);
     BuildGhosts(hub);
     BuildBuildings(hub);

@@ -304,9 +304,7 @@ void NameLayers() {
     engine::LayerMask::SetLayerName(kCreatureLayer, "Creature");
     engine::LayerMask::SetLayerName(kZoneLayer, "Zone");
     engine::LayerMask::SetLayerName(kCreatureSenseLayer, "CreatureSense");
-    engine::LayerMask::SetLayerName(kZoneSensorLayer, "ZoneSensor");
     MeetOnly(kCreatureSenseLayer, {Tarnwick::pThirdPersonController::kPlayerLayer});
-    MeetOnly(kZoneSensorLayer, {Tarnwick::pThirdPersonController::kPlayerLayer});
     // Creatures need not meet each other, nor the zones' own spheres (which only watch the player).
     // "Ignore Raycast" stays open to them: the fire's zone may live there.
     engine::Physics::IgnoreLayerCollision(kCreatureLayer, kCreatureLayer);

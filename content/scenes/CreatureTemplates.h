@@ -20,9 +20,6 @@ constexpr int kCreatureLayer = 8;
 constexpr int kZoneLayer = 9;
 // The creatures' sight and reach triggers: they only meet the survivor's layer.
 constexpr int kCreatureSenseLayer = 10;
-// The guard zones' sensors watch only the survivor, so they meet only the survivor's layer: a
-// creature in a zone makes no pair with its sensor.
-constexpr int kZoneSensorLayer = 12;
 
 // Names the layers and registers the creature and bolt templates into the pool's lists:
 // `enemy` in EnemyID order (8 and 15 are also TheWolf and Santa), and EBolts.

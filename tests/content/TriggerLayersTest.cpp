@@ -109,7 +109,7 @@ TEST_F(TriggerLayersTest, AConstructionsEffectMeetsTheSurvivorAndCreaturesOnly) 
     for (Case& c : cases) {
         c.go = pool.GetContruction(c.id, c.at, engine::Quaternion::identity());
         ASSERT_NE(c.go, nullptr) << c.name;
-        c.log = pool.GetFuel(FuelID::Log, c.at + Vector3(0.2f, 0.3f, 0.2f));
+        c.log = pool.GetFuel(FuelID::Log, c.at + Vector3(0, 0.3f, 0));
         ASSERT_NE(c.log, nullptr);
     }
     Teleport(Vector3(0, 1, -40), 1.0);
@@ -118,9 +118,13 @@ TEST_F(TriggerLayersTest, AConstructionsEffectMeetsTheSurvivorAndCreaturesOnly) 
         Collider* trigger = EffectTrigger(c.go);
         ASSERT_NE(trigger, nullptr);
         EXPECT_LT(Vector3::Distance(c.at, fire->transform()->position()), 9.0f) << "inside the fire's zone";
-        EXPECT_TRUE(trigger->bounds().Contains(c.log->transform()->position())) << "the log lies in it";
         EXPECT_FALSE(Touching(trigger, fireZone));
-        for (Collider* l : c.log->GetComponentsInChildren<Collider>()) EXPECT_FALSE(Touching(trigger, l));
+        int lying = 0;
+        for (Collider* l : c.log->GetComponentsInChildren<Collider>()) {
+            lying += trigger->bounds().Intersects(l->bounds());
+            EXPECT_FALSE(Touching(trigger, l));
+        }
+        EXPECT_GT(lying, 0) << "the log lies in it";
         for (int layer : LayersMet(trigger)) EXPECT_TRUE(layer == kSurvivorLayer || layer == content::kCreatureLayer) << layer;
     }
 
