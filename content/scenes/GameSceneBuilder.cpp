@@ -85,7 +85,7 @@ void BuildGameScene(engine::Scene&) {
         map = MapData{};
     }
 
-    SetUpSensorLayers();
+    SetUpContentLayers();
     GameObject::Create("Pools")->AddComponent<Ostrel::Core::FastPoolManager>();
     BuildAudio();
 

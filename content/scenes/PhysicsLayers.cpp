@@ -17,12 +17,9 @@ void MeetOnly(int layer, std::initializer_list<int> others) {
     }
 }
 
-void SetUpSensorLayers() {
-    constexpr int survivor = Tarnwick::pThirdPersonController::kPlayerLayer;
-    engine::LayerMask::SetLayerName(kZoneSensorLayer, "ZoneSensor");
+void SetUpContentLayers() {
     engine::LayerMask::SetLayerName(kConstructionEffectLayer, "ConstructionEffect");
-    MeetOnly(kZoneSensorLayer, {survivor});
-    MeetOnly(kConstructionEffectLayer, {survivor, kCreatureLayer});
+    MeetOnly(kConstructionEffectLayer, {Tarnwick::pThirdPersonController::kPlayerLayer, kCreatureLayer});
 }
 
 }  // namespace content
