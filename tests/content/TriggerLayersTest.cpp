@@ -7,10 +7,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "game/core/Item/FuelID.h"
 #include "game/core/Item/GlobalItemID.h"
+#include "game/core/Item/Item.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Others/Outline.h"
 #include "game/core/Others/ThunderStrikeScript.h"
@@ -88,6 +90,7 @@ TEST_F(TriggerLayersTest, AConstructionsEffectMeetsTheSurvivorAndCreaturesOnly) 
         ASSERT_NE(c.go, nullptr) << c.name;
         c.log = pool.GetFuel(FuelID::Log, c.at + Vector3(0, 0.3f, 0));
         ASSERT_NE(c.log, nullptr);
+        c.log->itemRb->SetIsKinematic(true);  // it stays where it was put, in the trigger
     }
     Teleport(Vector3(0, 1, -40), 1.0);
     for (const Case& c : cases) {
