@@ -355,7 +355,14 @@ void WorldImpl::AddCollider(Collider* c) {
     if (back && back->slot < parked.size() && parked[back->slot].get() == back) owned = TakeSlot(parked, back->slot);
     c->parked_ = nullptr;
     const bool reuse = owned != nullptr;
-    if (!owned) owned = std::make_unique<ColliderProxy>();
+    if (!owned) {
+        owned = std::make_unique<ColliderProxy>();
+        // Room for every proxy in both lists, so a later switch off or on moves one without growing
+        // either: a new proxy is the moment to allocate, switching is not.
+        const std::size_t all = colliders.size() + parked.size() + 1;
+        for (auto* list : {&colliders, &parked})
+            if (list->capacity() < all) list->reserve(std::max(all, 2 * list->capacity()));
+    }
     ColliderProxy& p = *owned;
     p.collider = c;
     p.transform = c->transform();
