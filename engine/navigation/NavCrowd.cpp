@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
@@ -165,14 +166,22 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         if ((target - s.pos).sqrMagnitude() > 1e-10f) {
             float p[3];
             ToDt(target, p);
+            const CorridorFront before(s.corridor);
             s.corridor.movePosition(p, q, &s.filter);
+            if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
             s.pos = FromDt(s.corridor.getPos());
         }
-        if (a.updatePosition_) a.WriteTransform();
         const Vector3 flatVel = Flat(s.vel);
         if (a.updateRotation_ && flatVel.sqrMagnitude() > 0.01f) {
             Transform* t = a.transform();
-            t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flatVel), a.angularSpeed_ * dt));
+            const Quaternion turned =
+                Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flatVel), a.angularSpeed_ * dt);
+            if (a.updatePosition_)
+                a.WriteTransform(&turned);
+            else
+                t->SetRotation(turned);
+        } else if (a.updatePosition_) {
+            a.WriteTransform();
         }
     }
 }
@@ -210,16 +219,46 @@ void NavCrowd::CollectNeighbours(int index) {
     }
 }
 
+// Along the corners to the last one, less the stopping distance.
+float NavCrowd::LeftToLastCorner(const NavMeshAgent& a, int ncorners) {
+    const NavAgentState& s = *a.state_;
+    float left = Flat(FromDt(s.cornerVerts) - s.pos).magnitude();
+    for (int i = 1; i < ncorners; ++i)
+        left += Flat(FromDt(&s.cornerVerts[i * 3]) - FromDt(&s.cornerVerts[(i - 1) * 3])).magnitude();
+    return left - a.stoppingDistance_;
+}
+
+// The steering reads the first corner, the next one (where the visibility shortcut aims) and the
+// last one, for a link to take or an end to brake for. The search first stops one corner early.
+// That is the whole answer when it reached the end; otherwise, when the corridor holds no link and
+// the way to its last corner is already too long to brake on (the way to the end can only be
+// longer), one corner more would change nothing the steering does. Else it finds them all.
+int NavCrowd::FindSteeringCorners(NavMeshAgent& a, dtNavMeshQuery* q, float dt) {
+    NavAgentState& s = *a.state_;
+    if (!s.corridorMayHaveLink) {
+        const int n = s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners - 1, q,
+                                             &s.filter);
+        if (n >= 1 && (s.cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) return n;
+        if (n >= 2) {
+            const float left = LeftToLastCorner(a, n);
+            if (left > 1e-3f && std::sqrt(2.0f * a.acceleration_ * left) >= a.speed_ && left / dt >= a.speed_) return n;
+        }
+    }
+    return s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners, q, &s.filter);
+}
+
 void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     NavAgentState& s = *a.state_;
     dtNavMeshQuery* q = world.query();
     s.desiredVel = Vector3::zero();
     s.ncorners = 0;
     if (s.onLink || !s.hasPath) return;
-    s.ncorners = s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners, q, &s.filter);
+    s.ncorners = FindSteeringCorners(a, q, dt);
     if (s.ncorners == 0) return;
+    const CorridorFront before(s.corridor);
     s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii, q,
                                       &s.filter);
+    if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
     const int last = s.ncorners - 1;
     const Vector3 lastCorner = FromDt(&s.cornerVerts[last * 3]);
     if (a.isStopped_) return;
@@ -260,10 +299,7 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     Vector3 dir = Flat(FromDt(s.cornerVerts) - s.pos).normalized();
     float speed = a.speed_;
     if (s.cornerFlags[last] & DT_STRAIGHTPATH_END) {
-        float left = Flat(FromDt(s.cornerVerts) - s.pos).magnitude();
-        for (int i = 1; i < s.ncorners; ++i)
-            left += Flat(FromDt(&s.cornerVerts[i * 3]) - FromDt(&s.cornerVerts[(i - 1) * 3])).magnitude();
-        left -= a.stoppingDistance_;
+        const float left = LeftToLastCorner(a, s.ncorners);
         if (left <= 1e-3f) return;
         // Brakes so as to stop at the stopping distance, and never steps past it.
         speed = std::min({speed, std::sqrt(2.0f * a.acceleration_ * left), left / dt});
@@ -280,8 +316,17 @@ void NavCrowd::Avoid(NavigationWorld& world, NavMeshAgent& a) {
     const float range = a.radius_ * kQueryRangeInRadii;
     float pos[3];
     ToDt(s.pos, pos);
-    if (dtVdist2DSqr(pos, s.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f) || !s.boundary.isValid(q, &s.filter))
+    // The walls are gathered again after a quarter of the range walked, or once their polygons are
+    // gone; found valid once, they stay valid until the mesh changes.
+    bool gather = dtVdist2DSqr(pos, s.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f);
+    if (!gather && s.boundaryValidAt != world.meshEpoch()) {
+        gather = !s.boundary.isValid(q, &s.filter);
+        if (!gather) s.boundaryValidAt = world.meshEpoch();
+    }
+    if (gather) {
         s.boundary.update(s.corridor.getFirstPoly(), pos, range, q, &s.filter);
+        s.boundaryValidAt = 0;
+    }
 
     avoidance_->reset();
     for (int k = 0; k < s.nneighbours; ++k) {

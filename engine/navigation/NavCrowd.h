@@ -5,6 +5,7 @@
 
 class dtProximityGrid;
 class dtObstacleAvoidanceQuery;
+class dtNavMeshQuery;
 struct dtObstacleAvoidanceParams;
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
 
 private:
     void CollectNeighbours(int index);
+    static float LeftToLastCorner(const NavMeshAgent& a, int ncorners);
+    static int FindSteeringCorners(NavMeshAgent& a, dtNavMeshQuery* q, float dt);
     void Steer(NavigationWorld& world, NavMeshAgent& a, float dt);
     void Avoid(NavigationWorld& world, NavMeshAgent& a);
     void TraverseLink(NavMeshAgent& a, float dt);

@@ -4,7 +4,6 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -19,23 +18,13 @@ namespace engine {
 
 namespace {
 constexpr int kMaxStraightPath = 64;
-
-// Tells one corridor from another: its polygons and its target.
-std::uint64_t CorridorKey(const dtPathCorridor& c) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    const dtPolyRef* path = c.getPath();
-    for (int i = 0; i < c.getPathCount(); ++i) mix(path[i]);
-    mix(static_cast<std::uint64_t>(c.getPathCount()));
-    for (int i = 0; i < 3; ++i) mix(std::bit_cast<std::uint32_t>(c.getTarget()[i]));
-    return h;
-}
 }
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
 NavMeshAgent::~NavMeshAgent() = default;
 
 NavigationWorld* NavMeshAgent::World() const {
+    if (state_->registered && state_->world) return state_->world;
     Application* app = Application::Current();
     return app ? app->FindSubsystem<NavigationWorld>() : nullptr;
 }
@@ -76,7 +65,9 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
     float p[3];
     ToDt(nearest, p);
     s.corridor.reset(ref, p);
+    s.corridorMayHaveLink = false;
     s.boundary.reset();
+    s.boundaryValidAt = 0;
     s.onMesh = true;
     s.loggedOffMesh = false;
     if (keepPath && s.hasPath)
@@ -115,6 +106,9 @@ bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     float goal[3] = {e[0], e[1], e[2]};
     if (s.partial) q->closestPointOnPoly(path[npath - 1], e, goal, nullptr);
     s.corridor.setCorridor(goal, path, npath);
+    s.corridorMayHaveLink = false;
+    for (int i = 0; i < npath && !s.corridorMayHaveLink; ++i)
+        s.corridorMayHaveLink = w.navMesh()->getOffMeshConnectionByRef(path[i]) != nullptr;
     s.hasPath = true;
     s.hasDestination = true;
     s.destination = end;
@@ -128,11 +122,33 @@ void NavMeshAgent::ClearPath() {
     s.ncorners = 0;
     // While on a link the corridor already stands at the link's end.
     if (s.corridor.getFirstPoly()) s.corridor.reset(s.corridor.getFirstPoly(), s.corridor.getPos());
+    s.corridorMayHaveLink = false;
 }
 
-void NavMeshAgent::WriteTransform() {
+namespace {
+bool Exactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Exactly(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+void NavMeshAgent::WriteTransform(const Quaternion* rotation) {
     Transform* t = transform();
-    t->SetPosition(state_->pos + Vector3(0, baseOffset_, 0));
+    const Vector3 p = state_->pos + Vector3(0, baseOffset_, 0);
+    if (!rotation) {
+        t->SetPosition(p);
+    } else {
+        // One change for both when both move (the transform then walks its children once); a
+        // value equal to the one it holds is left as it is, as by the single setters.
+        const Transform* parent = t->parent();
+        const Vector3 local = parent ? parent->InverseTransformPoint(p) : p;
+        Quaternion localRotation = parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation;
+        localRotation.Normalize();
+        if (!Exactly(local, t->localPosition()) && !Exactly(localRotation, t->localRotation())) {
+            t->SetPositionAndRotation(p, *rotation);
+        } else {
+            t->SetPosition(p);
+            t->SetRotation(*rotation);
+        }
+    }
     state_->lastWritten = t->position();
 }
 
@@ -163,15 +179,13 @@ bool NavMeshAgent::hasPath() const { return live() && state_->hasPath; }
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return 0.0f;
     NavAgentState& s = *state_;
-    const std::uint64_t corridor = CorridorKey(s.corridor);
-    if (s.remainingVersion != s.version || s.remainingCorridor != corridor) {
+    if (s.remainingVersion != s.version) {
         s.remainingVersion = s.version;
-        s.remainingCorridor = corridor;
+        const dtPathCorridor& c = s.corridor;
         float straight[kMaxStraightPath * 3];
         int n = 0;
-        const dtStatus st = World()->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
-                                                               s.corridor.getPath(), s.corridor.getPathCount(), straight,
-                                                               nullptr, nullptr, &n, kMaxStraightPath);
+        const dtStatus st = World()->query()->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), c.getPathCount(),
+                                                               straight, nullptr, nullptr, &n, kMaxStraightPath);
         s.remainingFound = !dtStatusFailed(st) && !dtStatusDetail(st, DT_BUFFER_TOO_SMALL);
         s.remainingHasCorner = n >= 2;
         s.remainingCorner = n >= 2 ? FromDt(&straight[3]) : Vector3::zero();
@@ -204,6 +218,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
     s.pos = FromDt(s.corridor.getPos());
     s.vel = s.desiredVel = s.newVel = Vector3::zero();
     s.boundary.reset();
+    s.boundaryValidAt = 0;
     if (updatePosition_) WriteTransform();
 }
 
@@ -234,6 +249,7 @@ void NavMeshAgent::SetAvoidancePriority(int p) { avoidancePriority_ = std::clamp
 void NavMeshAgent::SetAreaMask(int mask) {
     areaMask_ = mask;
     NavigationWorld::FilterForMask(mask, state_->filter);
+    state_->boundaryValidAt = 0;
 }
 
 }  // namespace engine
