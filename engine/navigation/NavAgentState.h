@@ -73,6 +73,13 @@ struct NavAgentState {
     dtPolyRef cornerPolys[kMaxCorners] = {};
     int ncorners = 0;
 
+    // What the last path search was asked and gave: a request for the same end polygon soon after
+    // keeps the corridor walked since and only moves its target (searchEnd 0: none to keep).
+    dtPolyRef searchEnd = 0;
+    dtPolyRef searchLast = 0;
+    std::uint64_t searchEpoch = 0;
+    float searchTime = 0.0f;
+
     // Whether the corridor may hold a link (set by planning; walking only drops polygons or adds
     // ground ones, so a stale true is only cautious).
     bool corridorMayHaveLink = false;

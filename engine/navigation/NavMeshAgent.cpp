@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -18,6 +19,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxStraightPath = 64;
+// How long a corridor serves requests for the same end polygon before the way is searched again
+// (a moving target may open a shorter way around an obstacle).
+constexpr float kKeepCorridorFor = 0.5f;
 }
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
@@ -66,6 +70,7 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
     ToDt(nearest, p);
     s.corridor.reset(ref, p);
     s.corridorMayHaveLink = false;
+    s.searchEnd = 0;
     s.boundary.reset();
     s.boundaryValidAt = 0;
     s.onMesh = true;
@@ -83,21 +88,41 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
 
 bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     NavAgentState& s = *state_;
-    ++s.version;
     dtNavMeshQuery* q = w.query();
     std::uint32_t endRef = 0;
     Vector3 end;
     if (!q || !s.onMesh || !w.FindNearest(target, NavMesh::PathQueryExtents(), s.filter, endRef, end)) {
+        ++s.version;
         ClearPath();
         return false;
     }
-    dtPolyRef path[NavAgentState::kMaxPath];
-    int npath = 0;
     float e[3];
     ToDt(end, e);
+    const dtPathCorridor& c = s.corridor;
+    // A request for the end polygon the corridor was searched for, soon after, on the same mesh: the
+    // corridor walked since still leads there, so only its target moves. (Placing the agent forgets
+    // the search, and a mesh change outdates it, so replanning always searches.)
+    if (s.hasPath && !s.onLink && s.searchEnd == endRef && c.getLastPoly() == s.searchLast &&
+        s.searchEpoch == w.meshEpoch() && Time::time() - s.searchTime < kKeepCorridorFor &&
+        c.getPathCount() < NavAgentState::kMaxPath - 1) {
+        float goal[3] = {e[0], e[1], e[2]};
+        if (s.partial) q->closestPointOnPoly(s.searchLast, e, goal, nullptr);
+        if (goal[0] != c.getTarget()[0] || goal[1] != c.getTarget()[1] || goal[2] != c.getTarget()[2]) {
+            dtPolyRef path[NavAgentState::kMaxPath];
+            const int npath = c.getPathCount();
+            std::copy(c.getPath(), c.getPath() + npath, path);
+            s.corridor.setCorridor(goal, path, npath);
+            ++s.version;
+        }
+        s.hasDestination = true;
+        s.destination = end;
+        return true;
+    }
+    ++s.version;
+    dtPolyRef path[NavAgentState::kMaxPath];
+    int npath = 0;
     // The corridor holds one polygon fewer than its size (a full path would overrun it).
-    q->findPath(s.corridor.getFirstPoly(), endRef, s.corridor.getPos(), e, &s.filter, path, &npath,
-                NavAgentState::kMaxPath - 1);
+    q->findPath(c.getFirstPoly(), endRef, c.getPos(), e, &s.filter, path, &npath, NavAgentState::kMaxPath - 1);
     if (npath == 0) {
         ClearPath();
         return false;
@@ -109,6 +134,10 @@ bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     s.corridorMayHaveLink = false;
     for (int i = 0; i < npath && !s.corridorMayHaveLink; ++i)
         s.corridorMayHaveLink = w.navMesh()->getOffMeshConnectionByRef(path[i]) != nullptr;
+    s.searchEnd = endRef;
+    s.searchLast = path[npath - 1];
+    s.searchEpoch = w.meshEpoch();
+    s.searchTime = Time::time();
     s.hasPath = true;
     s.hasDestination = true;
     s.destination = end;
@@ -123,6 +152,7 @@ void NavMeshAgent::ClearPath() {
     // While on a link the corridor already stands at the link's end.
     if (s.corridor.getFirstPoly()) s.corridor.reset(s.corridor.getFirstPoly(), s.corridor.getPos());
     s.corridorMayHaveLink = false;
+    s.searchEnd = 0;
 }
 
 namespace {
@@ -250,6 +280,7 @@ void NavMeshAgent::SetAreaMask(int mask) {
     areaMask_ = mask;
     NavigationWorld::FilterForMask(mask, state_->filter);
     state_->boundaryValidAt = 0;
+    state_->searchEnd = 0;
 }
 
 }  // namespace engine
