@@ -168,6 +168,10 @@ void SqlitePreferencesStore::Open() {
 }
 
 SqlitePreferencesStore::OpenResult SqlitePreferencesStore::TryOpen(std::string& reason) {
+    // SQLite's memory statistics take a global mutex on every allocation of every statement; nothing
+    // reads them. Only possible before SQLite's first use in the process, so a later call just fails.
+    static const bool statsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)statsOff;
     std::error_code ec;
     const bool existed = fs::exists(path_, ec);
     // The store is used from the main thread only, so the connection needs no mutex of its own.

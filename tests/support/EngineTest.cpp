@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/MainThread.h"
@@ -44,8 +45,18 @@ std::string LogCapture::All() const {
 
 EngineTest::EngineTest() {
     // Nothing a test writes may land in the user's real data folder.
-    static const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("emberwood-test-" + std::to_string(getpid()));
+    static const std::filesystem::path dataDir = [] {
+        auto dir = std::filesystem::temp_directory_path() / ("emberwood-test-" + std::to_string(getpid()));
+        // One folder per test process: without this every run of the suite leaves a thousand behind.
+        static const pid_t owner = getpid();
+        std::atexit([] {
+            if (getpid() != owner) return;  // a forked child leaves its parent's folder alone
+            std::error_code ec;
+            std::filesystem::remove_all(
+                std::filesystem::temp_directory_path() / ("emberwood-test-" + std::to_string(owner)), ec);
+        });
+        return dir;
+    }();
     std::filesystem::create_directories(dataDir);
     engine::Paths::SetDataDir(dataDir);
     engine::SceneManager::ClearRegistry();
