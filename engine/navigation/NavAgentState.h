@@ -86,6 +86,9 @@ struct NavAgentState {
     // The mesh epoch at which the wall boundary was last found valid for this filter (0: not known);
     // its polygons change only with the mesh, so the check need not run again before that.
     std::uint64_t boundaryValidAt = 0;
+    // Likewise the corridor's first polygon, the last one found valid.
+    dtPolyRef firstValidRef = 0;
+    std::uint64_t firstValidAt = 0;
 
     int neighbours[kMaxNeighbours] = {};
     int nneighbours = 0;

@@ -82,7 +82,14 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
             if ((tp - s.lastWritten).sqrMagnitude() > 1e-6f) a->Place(world, tp - Vector3(0, a->baseOffset_, 0), true);
         }
         if (!s.onMesh) continue;
-        if (!q->isValidPolyRef(s.corridor.getFirstPoly(), &s.filter)) {
+        // A polygon found valid stays valid for the same filter until the mesh changes.
+        const dtPolyRef first = s.corridor.getFirstPoly();
+        const bool firstValid = (s.firstValidRef == first && s.firstValidAt == world.meshEpoch()) || q->isValidPolyRef(first, &s.filter);
+        if (firstValid) {
+            s.firstValidRef = first;
+            s.firstValidAt = world.meshEpoch();
+        }
+        if (!firstValid) {
             if (!a->Place(world, s.onLink ? FromDt(s.corridor.getPos()) : s.pos, true)) continue;
         } else if (meshChanged && s.hasPath &&
                    (s.partial || !s.corridor.isValid(NavAgentState::kMaxPath, q, &s.filter))) {
@@ -105,16 +112,24 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         }
     }
     grid_->clear();
+    bodies_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const NavAgentState& s = *active_[static_cast<std::size_t>(i)]->state_;
-        const float r = active_[static_cast<std::size_t>(i)]->radius_;
+        const NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
+        const NavAgentState& s = *a.state_;
+        const float r = a.radius_;
         grid_->addItem(static_cast<unsigned short>(i), s.pos.x - r, s.pos.z - r, s.pos.x + r, s.pos.z + r);
+        bodies_[static_cast<std::size_t>(i)] = Body{s.pos, s.vel, s.desiredVel, r, a.height_, a.avoidancePriority_, s.onLink};
     }
 
     for (int i = 0; i < n; ++i) {
         NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
         CollectNeighbours(i);
         Steer(world, a, dt);
+        // What the agents after it and the avoidance read of it.
+        Body& b = bodies_[static_cast<std::size_t>(i)];
+        b.vel = a.state_->vel;
+        b.desiredVel = a.state_->desiredVel;
+        b.onLink = a.state_->onLink;
     }
     for (NavMeshAgent* a : active_) Avoid(world, *a);
 
@@ -140,9 +155,9 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         if (s.onLink) continue;
         for (int k = 0; k < s.nneighbours; ++k) {
             const int j = s.neighbours[k];
-            const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
+            const Body& b = bodies_[static_cast<std::size_t>(j)];
             Vector3 diff = Flat(newPos_[static_cast<std::size_t>(i)] - newPos_[static_cast<std::size_t>(j)]);
-            const float rr = a.radius_ + b.radius_;
+            const float rr = a.radius_ + b.radius;
             const float d2 = diff.sqrMagnitude();
             if (d2 > rr * rr) continue;
             float d = std::sqrt(d2);
@@ -150,7 +165,7 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
                 diff = i < j ? Vector3(1, 0, 0) : Vector3(-1, 0, 0);
                 d = 1.0f;
             }
-            const float weight = b.avoidancePriority_ < a.avoidancePriority_ ? 1.0f : 0.5f;
+            const float weight = b.priority < a.avoidancePriority_ ? 1.0f : 0.5f;
             push[static_cast<std::size_t>(i)] += diff * ((rr - std::sqrt(d2)) / d * weight);
         }
     }
@@ -198,10 +213,10 @@ void NavCrowd::CollectNeighbours(int index) {
     for (int k = 0; k < nids; ++k) {
         const int j = ids[k];
         if (j == index) continue;
-        const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
-        if (b.avoidancePriority_ > a.avoidancePriority_ || b.state_->onLink) continue;
-        const Vector3 diff = b.state_->pos - s.pos;
-        if (std::fabs(diff.y) >= (a.height_ + b.height_) * 0.5f) continue;
+        const Body& b = bodies_[static_cast<std::size_t>(j)];
+        if (b.priority > a.avoidancePriority_ || b.onLink) continue;
+        const Vector3 diff = b.pos - s.pos;
+        if (std::fabs(diff.y) >= (a.height_ + b.height) * 0.5f) continue;
         const float d2 = Flat(diff).sqrMagnitude();
         if (d2 > range * range) continue;
         // Insertion by distance, nearest first.
@@ -269,7 +284,8 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     const float trigger = a.radius_ * kLinkTriggerInRadii;
     if (s.cornerFlags[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION && Flat(lastCorner - s.pos).magnitude() < trigger) {
         linkRef = s.cornerPolys[last];
-    } else if (s.corridor.getPathCount() >= 2 && world.navMesh()->getOffMeshConnectionByRef(s.corridor.getPath()[1])) {
+    } else if (s.corridorMayHaveLink && s.corridor.getPathCount() >= 2 &&
+               world.navMesh()->getOffMeshConnectionByRef(s.corridor.getPath()[1])) {
         float start[3], end[3];
         if (dtStatusSucceed(world.navMesh()->getOffMeshConnectionPolyEndPoints(s.corridor.getPath()[0], s.corridor.getPath()[1],
                                                                                 start, end)) &&
@@ -330,12 +346,12 @@ void NavCrowd::Avoid(NavigationWorld& world, NavMeshAgent& a) {
 
     avoidance_->reset();
     for (int k = 0; k < s.nneighbours; ++k) {
-        const NavMeshAgent& b = *active_[static_cast<std::size_t>(s.neighbours[k])];
+        const Body& b = bodies_[static_cast<std::size_t>(s.neighbours[k])];
         float bp[3], bv[3], bd[3];
-        ToDt(b.state_->pos, bp);
-        ToDt(b.state_->vel, bv);
-        ToDt(b.state_->desiredVel, bd);
-        avoidance_->addCircle(bp, b.radius_, bv, bd);
+        ToDt(b.pos, bp);
+        ToDt(b.vel, bv);
+        ToDt(b.desiredVel, bd);
+        avoidance_->addCircle(bp, b.radius, bv, bd);
     }
     for (int k = 0; k < s.boundary.getSegmentCount(); ++k) {
         const float* seg = s.boundary.getSegment(k);

@@ -279,7 +279,7 @@ void NavMeshAgent::SetAvoidancePriority(int p) { avoidancePriority_ = std::clamp
 void NavMeshAgent::SetAreaMask(int mask) {
     areaMask_ = mask;
     NavigationWorld::FilterForMask(mask, state_->filter);
-    state_->boundaryValidAt = 0;
+    state_->boundaryValidAt = state_->firstValidAt = 0;
     state_->searchEnd = 0;
 }
 
