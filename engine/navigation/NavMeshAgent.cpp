@@ -112,8 +112,8 @@ bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
             const int npath = c.getPathCount();
             std::copy(c.getPath(), c.getPath() + npath, path);
             s.corridor.setCorridor(goal, path, npath);
-            ++s.version;
         }
+        ++s.version;  // measured afresh, as after a search
         s.hasDestination = true;
         s.destination = end;
         return true;
