@@ -102,6 +102,69 @@ constexpr btScalar kTouching = btScalar(0.01);
 
 }  // namespace
 
+// ---------------------------------------------------------------- Bullet's world
+
+namespace {
+bool SameBits(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// A moving dynamic body's box also covers where it was a step ago: that one is worked out each time.
+bool BoxFollowsMotion(const btCollisionObject* o) {
+    return o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject();
+}
+}  // namespace
+
+void DynamicsWorld::Rebox(btCollisionObject* o) {
+    updateSingleAabb(o);
+    ProxyBase* p = ProxyOf(o);
+    if (!p) return;
+    // A box too large for a moving object is refused and the object taken out of the simulation.
+    p->box.valid = o->getActivationState() != DISABLE_SIMULATION && !BoxFollowsMotion(o);
+    p->box.pose = o->getWorldTransform();
+    p->box.shape = o->getCollisionShape();
+}
+
+void DynamicsWorld::updateAabbs() {
+    btBroadphaseInterface* bp = getBroadphase();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        const ProxyBase* p = ProxyOf(o);
+        if (p && p->box.valid && p->box.shape == o->getCollisionShape() && !BoxFollowsMotion(o) &&
+            SameBits(p->box.pose, o->getWorldTransform())) {
+            // The box it would work out is the one it holds; the broadphase still hears of it, as
+            // it keeps an object told of each step among its moving ones.
+            btBroadphaseProxy* h = o->getBroadphaseHandle();
+            const btVector3 lo = h->m_aabbMin, hi = h->m_aabbMax;
+            bp->setAabb(h, lo, hi, m_dispatcher1);
+            continue;
+        }
+        Rebox(o);
+    }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (const auto& owned : owner_.bodies) {
+        BodyProxy& b = *owned;
+        btRigidBody* body = b.body.get();
+        if (!b.inWorld || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        BodyProxy::Kept& k = b.kinematic;
+        const btTransform& pose = body->getWorldTransform();
+        if (k.valid && k.step == timeStep && !body->getMotionState() && SameBits(pose, k.pose) &&
+            SameBits(body->getInterpolationWorldTransform(), k.pose) && SameBits(body->getLinearVelocity(), k.linear) &&
+            SameBits(body->getAngularVelocity(), k.angular) && SameBits(body->getInterpolationLinearVelocity(), k.linear) &&
+            SameBits(body->getInterpolationAngularVelocity(), k.angular))
+            continue;  // it would write what it holds
+        const bool still = SameBits(body->getInterpolationWorldTransform(), pose);
+        body->saveKinematicState(timeStep);
+        k.valid = still && timeStep != 0 && !body->getMotionState();
+        if (!k.valid) continue;
+        k.pose = pose;
+        k.linear = body->getLinearVelocity();
+        k.angular = body->getAngularVelocity();
+        k.step = timeStep;
+    }
+}
+
 // ---------------------------------------------------------------- pose chains
 
 // ---------------------------------------------------------------- pair filter
@@ -352,6 +415,7 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     world.addCollisionObject(&p.object, p.group, MaskOf(p.group));
+    p.box.valid = false;
     p.inWorld = true;
 }
 
@@ -417,14 +481,14 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
     p.movedAt = pass;
-    world.updateSingleAabb(&p.object);
+    world.Rebox(&p.object);
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
     p.movedAt = pass;
-    world.updateSingleAabb(&p.object);
+    world.Rebox(&p.object);
 }
 
 // ---------------------------------------------------------------- bodies
@@ -513,6 +577,7 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
 void WorldImpl::AddBodyToWorld(BodyProxy& b) {
     b.layer = b.rb->gameObject()->layer();
     world.addRigidBody(b.body.get(), kGroupBody, MaskOf(kGroupBody));
+    b.box.valid = false;
     b.inWorld = true;
     ApplyBodySettings(b, false);
 }
@@ -603,7 +668,7 @@ void WorldImpl::SyncIn(float dt) {
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
         p.movedAt = pass;
-        world.updateSingleAabb(&p.object);
+        world.Rebox(&p.object);
     }
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
@@ -656,7 +721,7 @@ void WorldImpl::SyncIn(float dt) {
             }
             PlaceAttached(*p, body->getWorldTransform());
         }
-        if (childMoved && b.inWorld) world.updateSingleAabb(body);
+        if (childMoved && b.inWorld) world.Rebox(body);
         if (b.hasMovePosition || b.hasMoveRotation) {
             btTransform target = body->getWorldTransform();
             if (b.hasMovePosition) target.setOrigin(ToBt(b.movePosition));

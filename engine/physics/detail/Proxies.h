@@ -75,6 +75,14 @@ struct PoseChain {
 
 struct BodyProxy;
 
+// What the object's broadphase box was last worked out for. A box made when the object entered the
+// world has no contact margin yet, so that one never counts.
+struct BoxBasis {
+    btTransform pose;
+    const btCollisionShape* shape = nullptr;
+    bool valid = false;
+};
+
 struct ProxyBase {
     enum class Kind { Collider, Body };
     explicit ProxyBase(Kind k) : kind(k) {}
@@ -82,6 +90,7 @@ struct ProxyBase {
     int layer = 0;
     int group = 0;
     bool inWorld = false;
+    BoxBasis box;
 };
 
 struct ColliderProxy : ProxyBase {
@@ -126,6 +135,14 @@ struct BodyProxy : ProxyBase {
     Quaternion moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
     std::size_t slot = 0;
+    // A kinematic body's last velocities worked out from a pose it had not left: the same pose and
+    // step give the same velocities again.
+    struct Kept {
+        btTransform pose;
+        btVector3 linear, angular;
+        btScalar step = 0;
+        bool valid = false;
+    } kinematic;
 };
 
 inline ProxyBase* ProxyOf(const btCollisionObject* o) { return o ? static_cast<ProxyBase*>(o->getUserPointer()) : nullptr; }

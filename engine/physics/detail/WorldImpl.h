@@ -35,6 +35,27 @@ public:
     WorldImpl& owner;
 };
 
+// Bullet's world, with two of its per-step scans over every object narrowed to what can have
+// changed. Each gives the same result, in the same order, as Bullet's own.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
+                  WorldImpl& w)
+        : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {}
+    // An object whose pose and shape are those its box was last worked out for keeps that box.
+    void updateAabbs() override;
+    // Works the object's box out and notes what it was worked out for.
+    void Rebox(btCollisionObject* o);
+
+protected:
+    // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
+    // pose it still holds.
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    WorldImpl& owner_;
+};
+
 struct WorldImpl {
     WorldImpl();
     ~WorldImpl();
@@ -71,7 +92,7 @@ struct WorldImpl {
     Dispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config, *this};
     PairFilter filter{*this};
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;

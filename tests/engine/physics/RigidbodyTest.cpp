@@ -80,6 +80,29 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     EXPECT_EQ(hit.rigidbody(), kin);
 }
 
+// A kinematic body that stood still for some steps answers its next move at once: its velocity,
+// and a part of it that reaches out while the body stays put.
+TEST_F(RigidbodyTest, AKinematicBodyAfterStandingStillAnswersItsNextMoves) {
+    Physics::SetGravity({0, 0, 0});
+    GameObject* cart = Box("Cart", {0, 0.5f, 0}, {1, 1, 1});
+    auto* kin = cart->AddComponent<Rigidbody>();
+    kin->SetIsKinematic(true);
+    GameObject* arm = Box("Arm", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
+    arm->transform()->SetParent(cart->transform());
+    auto* probe = Body("Ball", {0, 0.5f, 3})->gameObject()->AddComponent<CollisionProbe>();
+    Fixed(5);
+    EXPECT_EQ(kin->velocity(), Vector3::zero());
+    for (float dx : {0.1f, 0.0f, 0.0f, -0.2f, 0.0f}) {
+        cart->transform()->SetPosition(cart->transform()->position() + Vector3(dx, 0, 0));
+        Fixed();
+        EXPECT_NEAR(kin->velocity().x, dx / 0.02f, 1e-3f) << dx;
+    }
+    EXPECT_EQ(probe->last.gameObject(), nullptr);
+    arm->transform()->SetLocalPosition({0, 0, 2.4f});  // into the ball, the cart still
+    Fixed();
+    EXPECT_EQ(probe->last.gameObject(), arm);
+}
+
 TEST_F(RigidbodyTest, TeleportKeepsVelocityAndConstraintsFreezeAxes) {
     Rigidbody* rb = Body("Ball", {0, 100, 0});
     rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
