@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/scenes/PhysicsLayers.h"
 #include "content/scenes/Visuals.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +102,12 @@ engine::BoxCollider* Box(GameObject* go, const Vector3& center, const Vector3& s
     return box;
 }
 
+// The solid body of a construction whose own object carries an effect trigger: it stays on the
+// default layer, where the ghosts, the survivor's mover and the strike's ground ray meet it.
+void Solid(Transform* parent, const Vector3& center, const Vector3& size) {
+    Box(GameObject::Create("Solid", parent), center, size, false);
+}
+
 engine::SpriteRenderer* Ring(Transform* parent, float size, float height) {
     GameObject* ring = GameObject::Create("Ring", parent);
     ring->transform()->SetLocalPosition({0, height, 0});
@@ -164,6 +171,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Bear_Trap: {
+            go->SetLayer(kConstructionEffectLayer);
             Kind<BearTrap>(go, c);
             AddBody(t, "Jaws", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.45f, 0.45f, 0.5f));
             // Stepped on: a trigger only, no obstacle.
@@ -171,6 +179,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Torch: {
+            go->SetLayer(kConstructionEffectLayer);
             auto* torch = Kind<Torch>(go, c);
             AddBody(t, "Pole", PrimitiveType::Cylinder, mid, {size.x, size.y / 2, size.z}, Color(0.4f, 0.26f, 0.12f));
             GameObject* flame = GameObject::Create("Flame", t);
@@ -207,7 +216,7 @@ GameObject* BuildConstruction(ContructionID c) {
             obstacle->SetCarving(true);
             obstacle->SetEnabled(false);
             torch->obstacle = obstacle;
-            Box(go, mid, size, false);
+            Solid(t, mid, size);
             break;
         }
         case ContructionID::Pig_Cage: {
@@ -230,6 +239,7 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Boost_Pad: {
+            go->SetLayer(kConstructionEffectLayer);
             auto* pad = Kind<BoostPad>(go, c);
             AddBody(t, "Plate", PrimitiveType::Cube, mid, size, Color(0.2f, 0.6f, 0.9f));
             pad->activateBuffProgress = Ring(t, size.x * 0.9f, size.y + 0.02f);
@@ -237,12 +247,13 @@ GameObject* BuildConstruction(ContructionID c) {
             break;
         }
         case ContructionID::Ammo_Crate: {
+            go->SetLayer(kConstructionEffectLayer);
             auto* crate = Kind<AmmoCrate>(go, c);
             GameObject* model = AddBody(t, "Crate", PrimitiveType::Cube, mid, size, Color(0.35f, 0.45f, 0.25f));
             auto* outline = model->AddComponent<Outline>();
             outline->OutlineWidth = 6;
             crate->modelOutline = outline;
-            Box(go, mid, size, false);
+            Solid(t, mid, size);
             Box(go, mid, {size.x + 2.5f, 2.0f, size.z + 2.5f}, true);
             Carve(go, mid, size);
             break;

@@ -10,6 +10,7 @@
 #include "content/scenes/GameUIBuilder.h"
 #include "content/scenes/LightsAndChestsBuilder.h"
 #include "content/scenes/MapData.h"
+#include "content/scenes/PhysicsLayers.h"
 #include "content/scenes/PlayerBuilder.h"
 #include "content/scenes/ProgressPanelsBuilder.h"
 #include "content/scenes/QuickBarBuilder.h"
@@ -84,6 +85,7 @@ void BuildGameScene(engine::Scene&) {
         map = MapData{};
     }
 
+    SetUpContentLayers();
     GameObject::Create("Pools")->AddComponent<Ostrel::Core::FastPoolManager>();
     BuildAudio();
 

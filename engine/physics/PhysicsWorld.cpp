@@ -117,20 +117,59 @@ void DynamicsWorld::Rebox(btCollisionObject* o) {
     updateSingleAabb(o);
     ProxyBase* p = ProxyOf(o);
     if (!p) return;
+    BoxBasis& box = BoxOf(*p);
     // A box too large for a moving object is refused and the object taken out of the simulation.
-    p->box.valid = o->getActivationState() != DISABLE_SIMULATION && !BoxFollowsMotion(o);
-    p->box.pose = o->getWorldTransform();
-    p->box.shape = o->getCollisionShape();
+    box.valid = o->getActivationState() != DISABLE_SIMULATION && !BoxFollowsMotion(o);
+    box.pose = o->getWorldTransform();
+    box.shape = o->getCollisionShape();
+}
+
+void DynamicsWorld::Add(btCollisionObject* o, int group, int mask) {
+    addCollisionObject(o, group, mask);
+    ObjectsChanged();
+}
+void DynamicsWorld::Remove(btCollisionObject* o) {
+    removeCollisionObject(o);
+    ObjectsChanged();
+}
+void DynamicsWorld::Add(btRigidBody* b, int group, int mask) {
+    addRigidBody(b, group, mask);
+    ObjectsChanged();
+}
+void DynamicsWorld::Remove(btRigidBody* b) {
+    removeRigidBody(b);
+    ObjectsChanged();
+}
+void DynamicsWorld::ObjectsChanged() {
+    wakeableStale_ = true;
+    // Room for every object now, while one is entering: the scan's list never grows in a quiet step.
+    if (wakeable_.capacity() < m_collisionObjects.size()) wakeable_.reserve(m_collisionObjects.size() * 2);
 }
 
 void DynamicsWorld::updateAabbs() {
+    // A collider of no body sleeps from the moment it enters (static: nothing wakes it), so Bullet's
+    // scan over every object would skip it anyway.
+    if (wakeableStale_) {
+        wakeable_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            const ProxyBase* p = ProxyOf(o);
+            const bool sleeper = p && p->kind == ProxyBase::Kind::Collider &&
+                                 (p->group == kGroupStatic || p->group == kGroupStaticTrigger) &&
+                                 o->getActivationState() == ISLAND_SLEEPING;
+            if (!sleeper) wakeable_.push_back(o);
+        }
+        wakeableStale_ = false;
+    }
     btBroadphaseInterface* bp = getBroadphase();
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject* o = m_collisionObjects[i];
+    btAlignedObjectArray<btCollisionObject*>& scan = m_forceUpdateAllAabbs ? m_collisionObjects : wakeable_;
+    for (int i = 0; i < scan.size(); ++i) {
+        btCollisionObject* o = scan[i];
         if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
-        const ProxyBase* p = ProxyOf(o);
-        if (p && p->box.valid && p->box.shape == o->getCollisionShape() && !BoxFollowsMotion(o) &&
-            SameBits(p->box.pose, o->getWorldTransform())) {
+        ProxyBase* p = ProxyOf(o);
+        const BoxBasis* box = p ? &BoxOf(*p) : nullptr;
+        if (box && box->valid && box->shape == o->getCollisionShape() && !BoxFollowsMotion(o) &&
+            SameBits(box->pose, o->getWorldTransform())) {
             // The box it would work out is the one it holds; the broadphase still hears of it, as
             // it keeps an object told of each step among its moving ones.
             btBroadphaseProxy* h = o->getBroadphaseHandle();
@@ -241,14 +280,14 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
 
 WorldImpl::~WorldImpl() {
     for (auto& p : colliders) {
-        if (p->inWorld) world.removeCollisionObject(&p->object);
+        if (p->inWorld) world.Remove(&p->object);
         if (p->collider) p->collider->proxy_ = nullptr;
     }
     for (auto& p : parked)
         if (p->collider) p->collider->parked_ = nullptr;
     parked.clear();
     for (auto& b : bodies) {
-        if (b->inWorld) world.removeRigidBody(b->body.get());
+        if (b->inWorld) world.Remove(b->body.get());
         if (b->rb) b->rb->proxy_ = nullptr;
     }
     colliders.clear();
@@ -414,13 +453,13 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     // must stay active for its trigger pairs to be tested.
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-    world.addCollisionObject(&p.object, p.group, MaskOf(p.group));
+    world.Add(&p.object, p.group, MaskOf(p.group));
     p.box.valid = false;
     p.inWorld = true;
 }
 
 void WorldImpl::Extract(ColliderProxy& p) {
-    if (p.inWorld) world.removeCollisionObject(&p.object);
+    if (p.inWorld) world.Remove(&p.object);
     p.inWorld = false;
 }
 
@@ -498,6 +537,8 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     auto owned = std::make_unique<BodyProxy>();
     BodyProxy& b = *owned;
     b.rb = rb;
+    b.transform = rb->transform();
+    b.gameObject = rb->gameObject();
     b.id = rb->id();
     b.slot = bodies.size();
     b.compound = std::make_unique<btCompoundShape>();
@@ -576,14 +617,14 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
 
 void WorldImpl::AddBodyToWorld(BodyProxy& b) {
     b.layer = b.rb->gameObject()->layer();
-    world.addRigidBody(b.body.get(), kGroupBody, MaskOf(kGroupBody));
+    world.Add(b.body.get(), kGroupBody, MaskOf(kGroupBody));
     b.box.valid = false;
     b.inWorld = true;
     ApplyBodySettings(b, false);
 }
 
 void WorldImpl::RemoveBodyFromWorld(BodyProxy& b) {
-    if (b.inWorld) world.removeRigidBody(b.body.get());
+    if (b.inWorld) world.Remove(b.body.get());
     b.inWorld = false;
 }
 
@@ -674,8 +715,8 @@ void WorldImpl::SyncIn(float dt) {
         BodyProxy& b = *owned;
         btRigidBody* body = b.body.get();
         Rigidbody* rb = b.rb;
-        const Transform* t = rb->transform();
-        if (rb->gameObject()->layer() != b.layer) {
+        const Transform* t = b.transform;
+        if (b.gameObject->layer() != b.layer) {
             RemoveBodyFromWorld(b);
             AddBodyToWorld(b);
         }

@@ -30,7 +30,11 @@ void ParticleSystem::OnDisable() {
 // In a list kept from call to call: effects are played at every hit. Nothing the callers do
 // while walking it asks for another family.
 const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) {
-    static std::vector<ParticleSystem*> family;
+    static std::vector<ParticleSystem*> family = [] {
+        std::vector<ParticleSystem*> v;
+        v.reserve(32);  // room for any effect's family from the start
+        return v;
+    }();
     family.clear();
     if (withChildren)
         gameObject()->GetComponentsInChildren(family, true);
@@ -47,6 +51,7 @@ void ParticleSystem::Play(bool withChildren) {
         }
         if (ps->playing_ && ps->emitting_) continue;
         ps->playing_ = ps->emitting_ = true;
+        ps->ReserveForRate();
         ps->time_ = 0.0f;
         ps->emitCarry_ = 0.0f;
         ps->delayLeft_ = ps->main.startDelay;
@@ -80,6 +85,16 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) EmitOne();
+}
+
+// Room for as many as the rate keeps alive at once, so a playing effect's frames take no new
+// block when it reaches its peak: a lifetime's worth and a frame or two more (a particle lives
+// to the end of the frame its time runs out in; frames up to a tenth of a second).
+void ParticleSystem::ReserveForRate() {
+    if (!emission.enabled || emission.rateOverTime <= 0.0f || main.startLifetime <= 0.0f) return;
+    const float alive = std::ceil(emission.rateOverTime * (main.startLifetime + 0.1f)) + 2.0f;
+    const float cap = static_cast<float>(main.maxParticles > 0 ? main.maxParticles : 0);
+    particles_.reserve(static_cast<std::size_t>(alive < cap ? alive : cap));
 }
 
 void ParticleSystem::EmitOne() {

@@ -84,6 +84,7 @@ public:
 private:
     const std::vector<ParticleSystem*>& Family(bool withChildren);
     void EmitOne();
+    void ReserveForRate();
 
     std::vector<Particle> particles_;
     RandomGenerator rng_;

@@ -72,6 +72,13 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
     instanced_.assign(materials_.size(), false);
 }
 
+void Renderer::SetSharedMaterialLast(const std::shared_ptr<Material>& m, bool last) {
+    const std::shared_ptr<Material> keep = m;  // m may be one of the list's own
+    std::erase(materials_, keep);
+    if (last) materials_.push_back(keep);
+    instanced_.assign(materials_.size(), false);
+}
+
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
     for (std::size_t i = 0; i < materials_.size(); ++i)
         if (materials_[i] && !instanced_[i]) {

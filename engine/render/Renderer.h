@@ -29,6 +29,10 @@ public:
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms);
+    // Takes every use of m out of the list and, with `last`, adds it once at the end: what
+    // SetSharedMaterials does with such a list, in place, so a list with room takes no new block.
+    void SetSharedMaterialLast(const std::shared_ptr<Material>& m, bool last);
+    void ReserveSharedMaterials(std::size_t n) { materials_.reserve(n); }
     // Own copies of every material.
     std::vector<std::shared_ptr<Material>> materials();
 

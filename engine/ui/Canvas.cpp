@@ -34,7 +34,7 @@ void Canvas::OnEnable() {
         app->GetSubsystem<EventSystem>();
     }
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-    layoutDirty_ = true;
+    layoutDirty_ = structureDirty_ = true;
     MarkDrawChanged();
     UpdateRootRect();
 }

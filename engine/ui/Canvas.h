@@ -70,6 +70,9 @@ private:
     float scaleFactor_ = 1.0f;
     bool facesCamera_ = false;
     bool layoutDirty_ = true;  // something in its tree changed since it was last laid out
+    // The tree itself changed (objects added, moved, activated...): rectangles may hang from new
+    // parents. A changed size or anchor brings its own subtree up to date as it is set.
+    bool structureDirty_ = true;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     // Copies into the text's own storage, which keeps its room: an unchanged text costs a compare.
     void SetText(std::string_view t) {
         if (t == text_) return;
+        // A label that grows takes room for a line at once: the next longer message fits.
+        if (t.size() > text_.capacity()) text_.reserve(std::max<std::size_t>(t.size(), 64));
         text_.assign(t);
         MarkLayoutChanged(this);
     }

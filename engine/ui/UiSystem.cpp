@@ -79,23 +79,29 @@ bool HasEnabled(const GameObject* go, auto* tag) {
 // Every canvas above is marked: which of them is the root depends on what is active.
 void UiSystem::Invalidate(const GameObject* go) {
     if (!go) return;
+    ++layoutEpoch_;
     for (const Transform* t = go->transform(); t; t = t->parent())
         if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
-            c->layoutDirty_ = true;
+            c->layoutDirty_ = c->structureDirty_ = true;
             drawDirty_ = true;
         }
 }
 
 void UiSystem::LayoutChanged(const Component* c) {
+    ++layoutEpoch_;
     if (layingOut_) {
         changedWhileLaying_ = true;  // the canvas being laid out: one more pass settles it
         return;
     }
-    if (c) Invalidate(c->gameObject());
+    // A value a layout reads: the same objects are drawn, only the layout is run again.
+    if (!c) return;
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) canvas->layoutDirty_ = true;
 }
 
 void UiSystem::InvalidateAll() {
-    for (Canvas* c : Canvas::allCanvases()) c->layoutDirty_ = true;
+    ++layoutEpoch_;
+    for (Canvas* c : Canvas::allCanvases()) c->layoutDirty_ = c->structureDirty_ = true;
     drawDirty_ = true;
 }
 
@@ -113,19 +119,23 @@ void UiSystem::UpdateCanvases() {
         if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
         c->UpdateRootRect();  // a new screen size marks it
         if (!c->layoutDirty_) continue;
+        const bool structure = c->structureDirty_;
         if (auto* rt = c->GetComponent<RectTransform>()) {
             // A layout that moves what another part of it reads settles in a few passes.
             layingOut_ = true;
             for (int pass = 0; pass < 3; ++pass) {
                 changedWhileLaying_ = false;
-                rt->SyncSubtree();
+                // Setting a size or an anchor syncs the subtree below it there and then, so only a
+                // changed tree leaves rectangles to bring up to date.
+                if (structure) rt->SyncSubtree();
                 LayoutRebuilder::Rebuild(rt);
                 if (!changedWhileLaying_) break;
             }
             layingOut_ = false;
         }
-        c->layoutDirty_ = false;
-        drawDirty_ = true;
+        c->layoutDirty_ = c->structureDirty_ = false;
+        // Laying out moves and sizes; what is drawn changes only with the tree.
+        if (structure) drawDirty_ = true;
         ++laidOut_;
     }
     if (drawDirty_) BuildDrawList();
@@ -145,6 +155,7 @@ void UiSystem::BuildDrawList() {
         Walk(c->gameObject(), s);
     }
     SortByBatch();
+    hitMemo_.assign(items_.size(), HitMemo{});
 }
 
 // Canvases by sorting order; equal orders keep the order they were found in. A counting sort
@@ -244,11 +255,8 @@ bool UiSystem::ClipRect(const UiDrawItem& item, Rect& clip) const {
     return any;
 }
 
-bool UiSystem::Hits(const UiDrawItem& item, const Vector2& p) const {
-    const Graphic* g = item.graphic.get();
-    if (!g || !item.receivesPointers || !item.blocksRaycasts || !g->raycastTarget() || !g->isActiveAndEnabled()) return false;
-    const Camera* cam = item.canvas ? item.canvas->eventCamera() : nullptr;
-    if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), p, cam)) return false;
+bool UiSystem::Inside(const UiDrawItem& item, const Vector2& p, const Camera* cam) const {
+    if (!RectTransformUtility::RectangleContainsScreenPoint(item.graphic.get()->rectTransform(), p, cam)) return false;
     for (int m = item.mask; m >= 0; m = masks_[static_cast<std::size_t>(m)].parent) {
         RectTransform* rt = masks_[static_cast<std::size_t>(m)].rect.get();
         if (rt && !RectTransformUtility::RectangleContainsScreenPoint(rt, p, cam)) return false;
@@ -256,15 +264,36 @@ bool UiSystem::Hits(const UiDrawItem& item, const Vector2& p) const {
     return true;
 }
 
+bool UiSystem::Hits(std::size_t i, const Vector2& p) const {
+    const UiDrawItem& item = items_[i];
+    const Graphic* g = item.graphic.get();
+    if (!g || !item.receivesPointers || !item.blocksRaycasts || !g->raycastTarget() || !g->isActiveAndEnabled()) return false;
+    const Camera* cam = item.canvas ? item.canvas->eventCamera() : nullptr;
+    if (cam) return Inside(item, p, cam);  // a camera moves and zooms on its own
+    auto pose = [&] {
+        std::uint64_t v = g->transform()->poseVersion();
+        for (int m = item.mask; m >= 0; m = masks_[static_cast<std::size_t>(m)].parent)
+            if (const RectTransform* rt = masks_[static_cast<std::size_t>(m)].rect.get())
+                v = std::max(v, rt->transform()->poseVersion());
+        return v;
+    };
+    HitMemo& memo = hitMemo_[i];
+    if (memo.valid && memo.point.x == p.x && memo.point.y == p.y && memo.epoch == layoutEpoch_ && memo.pose == pose()) return memo.inside;
+    const bool inside = Inside(item, p, cam);
+    // Read after the test: bringing the rectangles up to date may have moved them.
+    memo = {p, pose(), layoutEpoch_, true, inside};
+    return inside;
+}
+
 void UiSystem::RaycastAll(const Vector2& p, std::vector<GameObject*>& hits) const {
     hits.clear();
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (Hits(*it, p)) hits.push_back(it->graphic.get()->gameObject());
+    for (std::size_t i = items_.size(); i-- > 0;)
+        if (Hits(i, p)) hits.push_back(items_[i].graphic.get()->gameObject());
 }
 
 GameObject* UiSystem::RaycastTop(const Vector2& p) const {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (Hits(*it, p)) return it->graphic.get()->gameObject();
+    for (std::size_t i = items_.size(); i-- > 0;)
+        if (Hits(i, p)) return items_[i].graphic.get()->gameObject();
     return nullptr;
 }
 

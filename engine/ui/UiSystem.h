@@ -14,6 +14,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class RectTransform;
+class Camera;
 
 // One graphic in drawing order, with what the canvas tree above it says about it.
 struct UiDrawItem {
@@ -78,7 +79,8 @@ public:
 private:
     struct WalkState;
     void Walk(GameObject* go, WalkState state);
-    bool Hits(const UiDrawItem& item, const Vector2& screenPoint) const;
+    bool Hits(std::size_t item, const Vector2& screenPoint) const;
+    bool Inside(const UiDrawItem& item, const Vector2& screenPoint, const Camera* cam) const;
 
     Application& app_;
     Application::HookId hook_ = 0;
@@ -91,6 +93,18 @@ private:
     ScratchBuffer<Canvas*> canvasCopy_;
     void SortByBatch();
     void BuildDrawList();
+
+    // The last hit test of each item (parallel to items_): a resting pointer over a still
+    // interface is answered without the matrix work. Kept while the point, the item's pose and
+    // its masks' poses (versions only ever grow, so their largest stands for all), and every
+    // rectangle's size (layoutEpoch_) are unchanged.
+    struct HitMemo {
+        Vector2 point;
+        std::uint64_t pose = 0, epoch = 0;
+        bool valid = false, inside = false;
+    };
+    mutable std::vector<HitMemo> hitMemo_;
+    std::uint64_t layoutEpoch_ = 0;
 
     bool drawDirty_ = true;
     bool layingOut_ = false;

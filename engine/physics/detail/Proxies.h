@@ -90,23 +90,23 @@ struct ProxyBase {
     int layer = 0;
     int group = 0;
     bool inWorld = false;
-    BoxBasis box;
 };
 
-struct ColliderProxy : ProxyBase {
+// Line-aligned, with what the per-step scan reads of a still collider in its first line.
+struct alignas(64) ColliderProxy : ProxyBase {
     ColliderProxy() : ProxyBase(Kind::Collider) {}
-    Collider* collider = nullptr;  // valid while registered: the collider unregisters before it dies
     const Transform* transform = nullptr;  // the collider's, cached for the per-step scan
     const GameObject* gameObject = nullptr;
-    ObjectId id;
-    btCollisionObject object;
-    ShapeBuild build;
+    PoseChain chain;
     BodyProxy* body = nullptr;
     bool trigger = false;
     bool controller = false;
     bool hasShape = false;
     bool shapeStale = false;  // a property changed while parked: build the shape again
-    PoseChain chain;
+    Collider* collider = nullptr;  // valid while registered: the collider unregisters before it dies
+    ObjectId id;
+    btCollisionObject object;
+    ShapeBuild build;
     Matrix4x4 lastMatrix;
     Vector3 lastScale = Vector3::one();
     ObjectId lastParent;
@@ -115,10 +115,14 @@ struct ColliderProxy : ProxyBase {
     int childIndex = -1;                                     // in the body's compound
     std::size_t slot = 0;  // in the world's active or parked list
     std::uint64_t movedAt = 0;  // the collision pass its pose was last set for
+    BoxBasis box;
 };
 
 struct BodyProxy : ProxyBase {
     BodyProxy() : ProxyBase(Kind::Body) {}
+    // The body's, cached for the per-step scan.
+    const Transform* transform = nullptr;
+    const GameObject* gameObject = nullptr;
     Rigidbody* rb = nullptr;
     ObjectId id;
     std::unique_ptr<btCompoundShape> compound;
@@ -143,7 +147,12 @@ struct BodyProxy : ProxyBase {
         btScalar step = 0;
         bool valid = false;
     } kinematic;
+    BoxBasis box;
 };
+
+inline BoxBasis& BoxOf(ProxyBase& p) {
+    return p.kind == ProxyBase::Kind::Collider ? static_cast<ColliderProxy&>(p).box : static_cast<BodyProxy&>(p).box;
+}
 
 inline ProxyBase* ProxyOf(const btCollisionObject* o) { return o ? static_cast<ProxyBase*>(o->getUserPointer()) : nullptr; }
 inline ColliderProxy* ColliderProxyOf(const btCollisionObject* o) {

@@ -42,10 +42,16 @@ public:
     DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
                   WorldImpl& w)
         : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {}
-    // An object whose pose and shape are those its box was last worked out for keeps that box.
+    // Visits only the objects that can be awake, in the world's order; one whose pose and shape
+    // are those its box was last worked out for keeps that box.
     void updateAabbs() override;
     // Works the object's box out and notes what it was worked out for.
     void Rebox(btCollisionObject* o);
+    // Every object enters and leaves the world through these.
+    void Add(btCollisionObject* o, int group, int mask);
+    void Remove(btCollisionObject* o);
+    void Add(btRigidBody* b, int group, int mask);
+    void Remove(btRigidBody* b);
 
 protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
@@ -54,6 +60,10 @@ protected:
 
 private:
     WorldImpl& owner_;
+    void ObjectsChanged();
+    // The objects that can be awake, in the world's order, and whether the world changed since.
+    btAlignedObjectArray<btCollisionObject*> wakeable_;
+    bool wakeableStale_ = true;
 };
 
 struct WorldImpl {

@@ -413,8 +413,10 @@ void TimeController::SunLightIntensityAnimation(SunPhases sunPhase, bool skipDel
             sunIntensityValue = sunNightTimeLightIntensityValue;
             sunIntensityAnimationDelay = 0;
             sunIntensityAnimationDuration = 10800.0f / D;
-            nextSunIntensityAnimationLoopCall = [this, sun] {
-                if (sun) sun->SetEnabled(false);
+            // Captures only `this` (the light is set once at start-up), so it is held without
+            // a heap block, as are the callbacks below.
+            nextSunIntensityAnimationLoopCall = [this] {
+                if (engine::Light* light = sunLight.get()) light->SetEnabled(false);
                 SunLightIntensityAnimation(SunPhases::Noon, false);
             };
             break;
@@ -433,7 +435,7 @@ void TimeController::SunLightIntensityAnimation(SunPhases sunPhase, bool skipDel
             .SetDelay(sunIntensityAnimationDelay)
             .SetTarget(this);
     if (start) sunIntensityAnimation.OnStart(start);
-    sunIntensityAnimation.OnComplete([next] { next(); });
+    sunIntensityAnimation.OnComplete(next);
 }
 
 void TimeController::SkyBoxAnimation(TimeNames timeName, bool skipDelay) {
@@ -463,21 +465,16 @@ void TimeController::SkyBoxAnimation(TimeNames timeName, bool skipDelay) {
     if (skipDelay) skyboxAnimationdelayValue = 0;
     if (!skyboxMaterial) return;
     skyboxAnimation.Kill();
-    std::weak_ptr<engine::Material> sky = skyboxMaterial;
-    const int id = skyboxExposureValue;
-    auto next = nextSkyboxAnimationLoopCall;
+    // The material is made once at start-up and the tween dies with this controller.
     skyboxAnimation = engine::Tween::To<float>(
-                          [sky, id] {
-                              auto m = sky.lock();
-                              return m ? m->GetFloat(id) : 0.0f;
-                          },
-                          [sky, id](float v) {
-                              if (auto m = sky.lock()) m->SetFloat(id, v);
+                          [this] { return skyboxMaterial ? skyboxMaterial->GetFloat(skyboxExposureValue) : 0.0f; },
+                          [this](float v) {
+                              if (skyboxMaterial) skyboxMaterial->SetFloat(skyboxExposureValue, v);
                           },
                           exposureValue, skyboxAnimationDuration)
                           .SetDelay(skyboxAnimationdelayValue)
                           .SetTarget(this)
-                          .OnComplete([next] { next(); });
+                          .OnComplete(nextSkyboxAnimationLoopCall);
 }
 
 void TimeController::DayNightAnimation(bool dayTime) {

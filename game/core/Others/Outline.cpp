@@ -16,7 +16,11 @@ void Outline::Awake() {
     fill_->SetName("OutlineFill");
     fill_->SetFloat("_OutlineWidth", OutlineWidth);
     fill_->SetColor("_OutlineColor", OutlineColor);
-    for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) renderers_.emplace_back(r);
+    // Room for the fill beside each renderer's own materials: showing the outline takes no new block.
+    for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) {
+        r->ReserveSharedMaterials(r->sharedMaterials().size() + 1);
+        renderers_.emplace_back(r);
+    }
 }
 
 void Outline::OnEnable() { Apply(true); }
@@ -29,10 +33,7 @@ void Outline::Apply(bool on) {
     for (const auto& ref : renderers_) {
         engine::Renderer* r = ref.get();
         if (!r) continue;
-        std::vector<std::shared_ptr<engine::Material>> mats = r->sharedMaterials();
-        std::erase(mats, fill_);
-        if (on) mats.push_back(fill_);
-        r->SetSharedMaterials(std::move(mats));
+        r->SetSharedMaterialLast(fill_, on);
     }
     applied_ = on;
 }

@@ -122,23 +122,29 @@ void InfoPanel::UpdateDayIcon(::UpdateDayIcon& e) {
     dayIconAnimation.Kill();
     nightIconAnimation.Kill();
     engine::Ref<InfoPanel> self(this);
-    auto slide = [&](const engine::Ref<engine::Image>& icon, float y, bool outBack, engine::Tween& handle) {
+    auto slide = [&](const engine::Ref<engine::Image>& icon, float y, bool outBack, bool dayIcon) {
         engine::Image* image = icon.get();
         if (!image) return;
+        engine::Tween& handle = dayIcon ? dayIconAnimation : nightIconAnimation;
         handle = engine::TransformTween::LocalMoveY(image->transform(), y, 0.5f);
         if (outBack) handle.SetEase(engine::Ease::OutBack);
         handle.SetTarget(image);
-        engine::Tween* slot = &handle;
-        handle.OnComplete([self, slot] {
-            if (self) *slot = engine::Tween();
-        });
+        // The panel's handle alone: a callback that small is kept without a heap block.
+        if (dayIcon)
+            handle.OnComplete([self] {
+                if (self) self->dayIconAnimation = engine::Tween();
+            });
+        else
+            handle.OnComplete([self] {
+                if (self) self->nightIconAnimation = engine::Tween();
+            });
     };
     if (e.isItDay) {
-        slide(dayTimeIcon, 0.f, true, dayIconAnimation);
-        slide(nightTimeIcon, nightIconOG_yPos, false, nightIconAnimation);
+        slide(dayTimeIcon, 0.f, true, true);
+        slide(nightTimeIcon, nightIconOG_yPos, false, false);
     } else {
-        slide(dayTimeIcon, dayIconOG_yPos, false, dayIconAnimation);
-        slide(nightTimeIcon, 0.f, true, nightIconAnimation);
+        slide(dayTimeIcon, dayIconOG_yPos, false, true);
+        slide(nightTimeIcon, 0.f, true, false);
     }
 }
 

@@ -24,7 +24,7 @@ void WarningPanel::SetRedPanel(bool on) {
     if (engine::GameObject* red = redPanel.get()) red->SetActive(on);
 }
 
-void WarningPanel::ShowWarning(const std::string& message, WarningType warningType, int priority, bool endlessLoop,
+void WarningPanel::ShowWarning(std::string_view message, WarningType warningType, int priority, bool endlessLoop,
                                int blinkTime, float blinkSpeed) {
     if (priority < currentWarningPriority) return;
     currentWarningPriority = priority;
@@ -39,7 +39,7 @@ void WarningPanel::ShowWarning(const std::string& message, WarningType warningTy
     blinkCoroutine = StartCoroutine(BlinkRoutine(blinkTime, blinkSpeed, endlessLoop));
 }
 
-void WarningPanel::ShowWarningFade(const std::string& message, WarningType warningType, bool autoHide,
+void WarningPanel::ShowWarningFade(std::string_view message, WarningType warningType, bool autoHide,
                                    float displayTime) {
     Show();
     SetRedPanel(false);

@@ -3,6 +3,7 @@
 // out. A message of lower priority than the one showing is dropped. Hurt and death messages
 // also light the red overlay. Blink and fade run on scaled time, so they freeze in pauses.
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -35,9 +36,9 @@ public:
     int currentWarningPriority = -1;
 
     // `blinkTime` counts fade-ins; `blinkSpeed` <= 0 takes `blinkDuration`.
-    void ShowWarning(const std::string& message, WarningType warningType, int priority = 0, bool endlessLoop = false,
+    void ShowWarning(std::string_view message, WarningType warningType, int priority = 0, bool endlessLoop = false,
                      int blinkTime = 3, float blinkSpeed = -1.0f);
-    void ShowWarningFade(const std::string& message, WarningType warningType, bool autoHide = true,
+    void ShowWarningFade(std::string_view message, WarningType warningType, bool autoHide = true,
                          float displayTime = 1.0f);
     void StopWarning(bool doNotClose);
     bool IsWarningRunning() const { return warningIsRunning; }

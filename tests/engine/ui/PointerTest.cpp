@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/InputInjector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -221,4 +223,41 @@ TEST_F(PointerTest, ListenersCanBeRemoved) {
     b->onClick.RemoveAllListeners();
     b->Invoke();
     EXPECT_EQ(calls.size(), 3u);
+}
+
+// The mouse rests while what lies under it moves, resizes or is clipped: each change is seen on
+// the next frame.
+TEST_F(PointerTest, RestingPointerSeesWhatChangesUnderIt) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* clip = MakeRect(canvas, "Clip", {0, 0}, {300, 300});
+    clip->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* holder = MakeRect(clip, "Holder", {0, 0}, {300, 300});
+    Image* pad = MakeImage(holder, "Pad", {0, 0}, {0, 0});
+    pad->rectTransform()->SetAnchors({0, 0}, {1, 1});  // 100 smaller than the holder each way
+    pad->rectTransform()->SetSizeDelta({-100, -100});
+    InputInjector::SetMousePosition(Centre() + Vector2(90, 0));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool over;
+    };
+    const Case cases[] = {
+        {"at rest over the pad", [] {}, true},
+        {"still", [] {}, true},
+        {"its parent moves away", [&] { holder->SetAnchoredPosition({400, 0}); }, false},
+        {"and back", [&] { holder->SetAnchoredPosition({0, 0}); }, true},
+        {"its parent shrinks it", [&] { holder->SetSizeDelta({150, 150}); }, false},
+        {"and grows it again", [&] { holder->SetSizeDelta({300, 300}); }, true},
+        {"the clipping rectangle shrinks", [&] { clip->SetSizeDelta({150, 150}); }, false},
+        {"and grows again", [&] { clip->SetSizeDelta({300, 300}); }, true},
+        {"it stops taking pointers", [&] { pad->SetRaycastTarget(false); }, false},
+        {"and takes them again", [&] { pad->SetRaycastTarget(true); }, true},
+        {"it is hidden", [&] { pad->gameObject()->SetActive(false); }, false},
+        {"and shown", [&] { pad->gameObject()->SetActive(true); }, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Step();
+        EXPECT_EQ(EventSystem::current()->IsPointerOverGameObject(), c.over) << c.what;
+    }
 }
