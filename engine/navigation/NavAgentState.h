@@ -11,6 +11,28 @@
 
 namespace engine {
 
+class NavigationWorld;
+
+// The front of a corridor, enough to tell whether walking or a visibility shortcut changed it:
+// both replace at most the first kPolys polygons and keep the rest in place unless the count
+// changes. Near a full corridor the rest may move, so it counts as changed there.
+struct CorridorFront {
+    static constexpr int kPolys = 32;
+    explicit CorridorFront(const dtPathCorridor& c) : count(c.getPathCount()) {
+        const int n = count < kPolys ? count : kPolys;
+        for (int i = 0; i < n; ++i) polys[i] = c.getPath()[i];
+    }
+    bool Same(const dtPathCorridor& c, int maxPath) const {
+        if (c.getPathCount() != count || count > maxPath - kPolys) return false;
+        const int n = count < kPolys ? count : kPolys;
+        for (int i = 0; i < n; ++i)
+            if (polys[i] != c.getPath()[i]) return false;
+        return true;
+    }
+    int count;
+    dtPolyRef polys[kPolys];
+};
+
 struct NavAgentState {
     static constexpr int kMaxPath = 512;
     static constexpr int kMaxCorners = 4;
@@ -21,6 +43,7 @@ struct NavAgentState {
     dtPathCorridor corridor;  // its first polygon is the agent's; set while on the mesh
     dtLocalBoundary boundary;
     dtQueryFilter filter;
+    NavigationWorld* world = nullptr;  // the one it is registered with
     bool registered = false;
     bool onMesh = false;
     bool hasPath = false;
@@ -34,12 +57,12 @@ struct NavAgentState {
     Vector3 destination;  // projected onto the mesh
     Vector3 lastWritten;  // transform position the agent last wrote or adopted
 
-    // Bumped when the agent is placed, given a path or leaves one (not when it only walks);
-    // remainingDistance keeps what it measured against it and the corridor it measured on: from
-    // the first corner ahead on, the path stays what it was until the corridor changes.
+    // Bumped when the agent is placed, given a path or leaves one, and when walking or a shortcut
+    // changes the corridor's polygons (not when the agent only walks within them);
+    // remainingDistance keeps what it measured against it: from the first corner ahead on, the
+    // path stays what it was until the corridor changes.
     unsigned version = 1;
     unsigned remainingVersion = 0;
-    std::uint64_t remainingCorridor = 0;
     bool remainingFound = false;  // the straight path could be found
     bool remainingHasCorner = false;
     Vector3 remainingCorner;      // the first corner after the corridor's start
@@ -49,6 +72,23 @@ struct NavAgentState {
     unsigned char cornerFlags[kMaxCorners] = {};
     dtPolyRef cornerPolys[kMaxCorners] = {};
     int ncorners = 0;
+
+    // What the last path search was asked and gave: a request for the same end polygon soon after
+    // keeps the corridor walked since and only moves its target (searchEnd 0: none to keep).
+    dtPolyRef searchEnd = 0;
+    dtPolyRef searchLast = 0;
+    std::uint64_t searchEpoch = 0;
+    float searchTime = 0.0f;
+
+    // Whether the corridor may hold a link (set by planning; walking only drops polygons or adds
+    // ground ones, so a stale true is only cautious).
+    bool corridorMayHaveLink = false;
+    // The mesh epoch at which the wall boundary was last found valid for this filter (0: not known);
+    // its polygons change only with the mesh, so the check need not run again before that.
+    std::uint64_t boundaryValidAt = 0;
+    // Likewise the corridor's first polygon, the last one found valid.
+    dtPolyRef firstValidRef = 0;
+    std::uint64_t firstValidAt = 0;
 
     int neighbours[kMaxNeighbours] = {};
     int nneighbours = 0;

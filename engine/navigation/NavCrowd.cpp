@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
@@ -81,7 +82,14 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
             if ((tp - s.lastWritten).sqrMagnitude() > 1e-6f) a->Place(world, tp - Vector3(0, a->baseOffset_, 0), true);
         }
         if (!s.onMesh) continue;
-        if (!q->isValidPolyRef(s.corridor.getFirstPoly(), &s.filter)) {
+        // A polygon found valid stays valid for the same filter until the mesh changes.
+        const dtPolyRef first = s.corridor.getFirstPoly();
+        const bool firstValid = (s.firstValidRef == first && s.firstValidAt == world.meshEpoch()) || q->isValidPolyRef(first, &s.filter);
+        if (firstValid) {
+            s.firstValidRef = first;
+            s.firstValidAt = world.meshEpoch();
+        }
+        if (!firstValid) {
             if (!a->Place(world, s.onLink ? FromDt(s.corridor.getPos()) : s.pos, true)) continue;
         } else if (meshChanged && s.hasPath &&
                    (s.partial || !s.corridor.isValid(NavAgentState::kMaxPath, q, &s.filter))) {
@@ -104,16 +112,24 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         }
     }
     grid_->clear();
+    bodies_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const NavAgentState& s = *active_[static_cast<std::size_t>(i)]->state_;
-        const float r = active_[static_cast<std::size_t>(i)]->radius_;
+        const NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
+        const NavAgentState& s = *a.state_;
+        const float r = a.radius_;
         grid_->addItem(static_cast<unsigned short>(i), s.pos.x - r, s.pos.z - r, s.pos.x + r, s.pos.z + r);
+        bodies_[static_cast<std::size_t>(i)] = Body{s.pos, s.vel, s.desiredVel, r, a.height_, a.avoidancePriority_, s.onLink};
     }
 
     for (int i = 0; i < n; ++i) {
         NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
         CollectNeighbours(i);
         Steer(world, a, dt);
+        // What the agents after it and the avoidance read of it.
+        Body& b = bodies_[static_cast<std::size_t>(i)];
+        b.vel = a.state_->vel;
+        b.desiredVel = a.state_->desiredVel;
+        b.onLink = a.state_->onLink;
     }
     for (NavMeshAgent* a : active_) Avoid(world, *a);
 
@@ -139,9 +155,9 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         if (s.onLink) continue;
         for (int k = 0; k < s.nneighbours; ++k) {
             const int j = s.neighbours[k];
-            const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
+            const Body& b = bodies_[static_cast<std::size_t>(j)];
             Vector3 diff = Flat(newPos_[static_cast<std::size_t>(i)] - newPos_[static_cast<std::size_t>(j)]);
-            const float rr = a.radius_ + b.radius_;
+            const float rr = a.radius_ + b.radius;
             const float d2 = diff.sqrMagnitude();
             if (d2 > rr * rr) continue;
             float d = std::sqrt(d2);
@@ -149,7 +165,7 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
                 diff = i < j ? Vector3(1, 0, 0) : Vector3(-1, 0, 0);
                 d = 1.0f;
             }
-            const float weight = b.avoidancePriority_ < a.avoidancePriority_ ? 1.0f : 0.5f;
+            const float weight = b.priority < a.avoidancePriority_ ? 1.0f : 0.5f;
             push[static_cast<std::size_t>(i)] += diff * ((rr - std::sqrt(d2)) / d * weight);
         }
     }
@@ -165,14 +181,22 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
         if ((target - s.pos).sqrMagnitude() > 1e-10f) {
             float p[3];
             ToDt(target, p);
+            const CorridorFront before(s.corridor);
             s.corridor.movePosition(p, q, &s.filter);
+            if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
             s.pos = FromDt(s.corridor.getPos());
         }
-        if (a.updatePosition_) a.WriteTransform();
         const Vector3 flatVel = Flat(s.vel);
         if (a.updateRotation_ && flatVel.sqrMagnitude() > 0.01f) {
             Transform* t = a.transform();
-            t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flatVel), a.angularSpeed_ * dt));
+            const Quaternion turned =
+                Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flatVel), a.angularSpeed_ * dt);
+            if (a.updatePosition_)
+                a.WriteTransform(&turned);
+            else
+                t->SetRotation(turned);
+        } else if (a.updatePosition_) {
+            a.WriteTransform();
         }
     }
 }
@@ -189,10 +213,10 @@ void NavCrowd::CollectNeighbours(int index) {
     for (int k = 0; k < nids; ++k) {
         const int j = ids[k];
         if (j == index) continue;
-        const NavMeshAgent& b = *active_[static_cast<std::size_t>(j)];
-        if (b.avoidancePriority_ > a.avoidancePriority_ || b.state_->onLink) continue;
-        const Vector3 diff = b.state_->pos - s.pos;
-        if (std::fabs(diff.y) >= (a.height_ + b.height_) * 0.5f) continue;
+        const Body& b = bodies_[static_cast<std::size_t>(j)];
+        if (b.priority > a.avoidancePriority_ || b.onLink) continue;
+        const Vector3 diff = b.pos - s.pos;
+        if (std::fabs(diff.y) >= (a.height_ + b.height) * 0.5f) continue;
         const float d2 = Flat(diff).sqrMagnitude();
         if (d2 > range * range) continue;
         // Insertion by distance, nearest first.
@@ -210,16 +234,46 @@ void NavCrowd::CollectNeighbours(int index) {
     }
 }
 
+// Along the corners to the last one, less the stopping distance.
+float NavCrowd::LeftToLastCorner(const NavMeshAgent& a, int ncorners) {
+    const NavAgentState& s = *a.state_;
+    float left = Flat(FromDt(s.cornerVerts) - s.pos).magnitude();
+    for (int i = 1; i < ncorners; ++i)
+        left += Flat(FromDt(&s.cornerVerts[i * 3]) - FromDt(&s.cornerVerts[(i - 1) * 3])).magnitude();
+    return left - a.stoppingDistance_;
+}
+
+// The steering reads the first corner, the next one (where the visibility shortcut aims) and the
+// last one, for a link to take or an end to brake for. The search first stops one corner early.
+// That is the whole answer when it reached the end; otherwise, when the corridor holds no link and
+// the way to its last corner is already too long to brake on (the way to the end can only be
+// longer), one corner more would change nothing the steering does. Else it finds them all.
+int NavCrowd::FindSteeringCorners(NavMeshAgent& a, dtNavMeshQuery* q, float dt) {
+    NavAgentState& s = *a.state_;
+    if (!s.corridorMayHaveLink) {
+        const int n = s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners - 1, q,
+                                             &s.filter);
+        if (n >= 1 && (s.cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) return n;
+        if (n >= 2) {
+            const float left = LeftToLastCorner(a, n);
+            if (left > 1e-3f && std::sqrt(2.0f * a.acceleration_ * left) >= a.speed_ && left / dt >= a.speed_) return n;
+        }
+    }
+    return s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners, q, &s.filter);
+}
+
 void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     NavAgentState& s = *a.state_;
     dtNavMeshQuery* q = world.query();
     s.desiredVel = Vector3::zero();
     s.ncorners = 0;
     if (s.onLink || !s.hasPath) return;
-    s.ncorners = s.corridor.findCorners(s.cornerVerts, s.cornerFlags, s.cornerPolys, NavAgentState::kMaxCorners, q, &s.filter);
+    s.ncorners = FindSteeringCorners(a, q, dt);
     if (s.ncorners == 0) return;
+    const CorridorFront before(s.corridor);
     s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii, q,
                                       &s.filter);
+    if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
     const int last = s.ncorners - 1;
     const Vector3 lastCorner = FromDt(&s.cornerVerts[last * 3]);
     if (a.isStopped_) return;
@@ -230,7 +284,8 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     const float trigger = a.radius_ * kLinkTriggerInRadii;
     if (s.cornerFlags[last] & DT_STRAIGHTPATH_OFFMESH_CONNECTION && Flat(lastCorner - s.pos).magnitude() < trigger) {
         linkRef = s.cornerPolys[last];
-    } else if (s.corridor.getPathCount() >= 2 && world.navMesh()->getOffMeshConnectionByRef(s.corridor.getPath()[1])) {
+    } else if (s.corridorMayHaveLink && s.corridor.getPathCount() >= 2 &&
+               world.navMesh()->getOffMeshConnectionByRef(s.corridor.getPath()[1])) {
         float start[3], end[3];
         if (dtStatusSucceed(world.navMesh()->getOffMeshConnectionPolyEndPoints(s.corridor.getPath()[0], s.corridor.getPath()[1],
                                                                                 start, end)) &&
@@ -260,10 +315,7 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     Vector3 dir = Flat(FromDt(s.cornerVerts) - s.pos).normalized();
     float speed = a.speed_;
     if (s.cornerFlags[last] & DT_STRAIGHTPATH_END) {
-        float left = Flat(FromDt(s.cornerVerts) - s.pos).magnitude();
-        for (int i = 1; i < s.ncorners; ++i)
-            left += Flat(FromDt(&s.cornerVerts[i * 3]) - FromDt(&s.cornerVerts[(i - 1) * 3])).magnitude();
-        left -= a.stoppingDistance_;
+        const float left = LeftToLastCorner(a, s.ncorners);
         if (left <= 1e-3f) return;
         // Brakes so as to stop at the stopping distance, and never steps past it.
         speed = std::min({speed, std::sqrt(2.0f * a.acceleration_ * left), left / dt});
@@ -280,17 +332,26 @@ void NavCrowd::Avoid(NavigationWorld& world, NavMeshAgent& a) {
     const float range = a.radius_ * kQueryRangeInRadii;
     float pos[3];
     ToDt(s.pos, pos);
-    if (dtVdist2DSqr(pos, s.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f) || !s.boundary.isValid(q, &s.filter))
+    // The walls are gathered again after a quarter of the range walked, or once their polygons are
+    // gone; found valid once, they stay valid until the mesh changes.
+    bool gather = dtVdist2DSqr(pos, s.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f);
+    if (!gather && s.boundaryValidAt != world.meshEpoch()) {
+        gather = !s.boundary.isValid(q, &s.filter);
+        if (!gather) s.boundaryValidAt = world.meshEpoch();
+    }
+    if (gather) {
         s.boundary.update(s.corridor.getFirstPoly(), pos, range, q, &s.filter);
+        s.boundaryValidAt = 0;
+    }
 
     avoidance_->reset();
     for (int k = 0; k < s.nneighbours; ++k) {
-        const NavMeshAgent& b = *active_[static_cast<std::size_t>(s.neighbours[k])];
+        const Body& b = bodies_[static_cast<std::size_t>(s.neighbours[k])];
         float bp[3], bv[3], bd[3];
-        ToDt(b.state_->pos, bp);
-        ToDt(b.state_->vel, bv);
-        ToDt(b.state_->desiredVel, bd);
-        avoidance_->addCircle(bp, b.radius_, bv, bd);
+        ToDt(b.pos, bp);
+        ToDt(b.vel, bv);
+        ToDt(b.desiredVel, bd);
+        avoidance_->addCircle(bp, b.radius, bv, bd);
     }
     for (int k = 0; k < s.boundary.getSegmentCount(); ++k) {
         const float* seg = s.boundary.getSegment(k);

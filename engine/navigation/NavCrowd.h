@@ -5,6 +5,7 @@
 
 class dtProximityGrid;
 class dtObstacleAvoidanceQuery;
+class dtNavMeshQuery;
 struct dtObstacleAvoidanceParams;
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
 
 private:
     void CollectNeighbours(int index);
+    static float LeftToLastCorner(const NavMeshAgent& a, int ncorners);
+    static int FindSteeringCorners(NavMeshAgent& a, dtNavMeshQuery* q, float dt);
     void Steer(NavigationWorld& world, NavMeshAgent& a, float dt);
     void Avoid(NavigationWorld& world, NavMeshAgent& a);
     void TraverseLink(NavMeshAgent& a, float dt);
@@ -39,7 +42,15 @@ private:
     dtProximityGrid* grid_ = nullptr;
     int gridCapacity_ = 0;
     dtObstacleAvoidanceQuery* avoidance_ = nullptr;
+    // What the neighbours of an agent are read for, side by side (valid during Step only).
+    struct Body {
+        Vector3 pos, vel, desiredVel;
+        float radius, height;
+        int priority;
+        bool onLink;
+    };
     std::vector<NavMeshAgent*> active_;  // valid during Step only
+    std::vector<Body> bodies_;
     std::vector<Vector3> newPos_;
     std::vector<Vector3> push_;
 };

@@ -4,13 +4,13 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -19,23 +19,16 @@ namespace engine {
 
 namespace {
 constexpr int kMaxStraightPath = 64;
-
-// Tells one corridor from another: its polygons and its target.
-std::uint64_t CorridorKey(const dtPathCorridor& c) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    const dtPolyRef* path = c.getPath();
-    for (int i = 0; i < c.getPathCount(); ++i) mix(path[i]);
-    mix(static_cast<std::uint64_t>(c.getPathCount()));
-    for (int i = 0; i < 3; ++i) mix(std::bit_cast<std::uint32_t>(c.getTarget()[i]));
-    return h;
-}
+// How long a corridor serves requests for the same end polygon before the way is searched again
+// (a moving target may open a shorter way around an obstacle).
+constexpr float kKeepCorridorFor = 0.5f;
 }
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
 NavMeshAgent::~NavMeshAgent() = default;
 
 NavigationWorld* NavMeshAgent::World() const {
+    if (state_->registered && state_->world) return state_->world;
     Application* app = Application::Current();
     return app ? app->FindSubsystem<NavigationWorld>() : nullptr;
 }
@@ -76,7 +69,10 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
     float p[3];
     ToDt(nearest, p);
     s.corridor.reset(ref, p);
+    s.corridorMayHaveLink = false;
+    s.searchEnd = 0;
     s.boundary.reset();
+    s.boundaryValidAt = 0;
     s.onMesh = true;
     s.loggedOffMesh = false;
     if (keepPath && s.hasPath)
@@ -92,21 +88,41 @@ bool NavMeshAgent::Place(NavigationWorld& w, const Vector3& simPosition, bool ke
 
 bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     NavAgentState& s = *state_;
-    ++s.version;
     dtNavMeshQuery* q = w.query();
     std::uint32_t endRef = 0;
     Vector3 end;
     if (!q || !s.onMesh || !w.FindNearest(target, NavMesh::PathQueryExtents(), s.filter, endRef, end)) {
+        ++s.version;
         ClearPath();
         return false;
     }
-    dtPolyRef path[NavAgentState::kMaxPath];
-    int npath = 0;
     float e[3];
     ToDt(end, e);
+    const dtPathCorridor& c = s.corridor;
+    // A request for the end polygon the corridor was searched for, soon after, on the same mesh: the
+    // corridor walked since still leads there, so only its target moves. (Placing the agent forgets
+    // the search, and a mesh change outdates it, so replanning always searches.)
+    if (s.hasPath && !s.onLink && s.searchEnd == endRef && c.getLastPoly() == s.searchLast &&
+        s.searchEpoch == w.meshEpoch() && Time::time() - s.searchTime < kKeepCorridorFor &&
+        c.getPathCount() < NavAgentState::kMaxPath - 1) {
+        float goal[3] = {e[0], e[1], e[2]};
+        if (s.partial) q->closestPointOnPoly(s.searchLast, e, goal, nullptr);
+        if (goal[0] != c.getTarget()[0] || goal[1] != c.getTarget()[1] || goal[2] != c.getTarget()[2]) {
+            dtPolyRef path[NavAgentState::kMaxPath];
+            const int npath = c.getPathCount();
+            std::copy(c.getPath(), c.getPath() + npath, path);
+            s.corridor.setCorridor(goal, path, npath);
+        }
+        ++s.version;  // measured afresh, as after a search
+        s.hasDestination = true;
+        s.destination = end;
+        return true;
+    }
+    ++s.version;
+    dtPolyRef path[NavAgentState::kMaxPath];
+    int npath = 0;
     // The corridor holds one polygon fewer than its size (a full path would overrun it).
-    q->findPath(s.corridor.getFirstPoly(), endRef, s.corridor.getPos(), e, &s.filter, path, &npath,
-                NavAgentState::kMaxPath - 1);
+    q->findPath(c.getFirstPoly(), endRef, c.getPos(), e, &s.filter, path, &npath, NavAgentState::kMaxPath - 1);
     if (npath == 0) {
         ClearPath();
         return false;
@@ -115,6 +131,13 @@ bool NavMeshAgent::Plan(NavigationWorld& w, const Vector3& target) {
     float goal[3] = {e[0], e[1], e[2]};
     if (s.partial) q->closestPointOnPoly(path[npath - 1], e, goal, nullptr);
     s.corridor.setCorridor(goal, path, npath);
+    s.corridorMayHaveLink = false;
+    for (int i = 0; i < npath && !s.corridorMayHaveLink; ++i)
+        s.corridorMayHaveLink = w.navMesh()->getOffMeshConnectionByRef(path[i]) != nullptr;
+    s.searchEnd = endRef;
+    s.searchLast = path[npath - 1];
+    s.searchEpoch = w.meshEpoch();
+    s.searchTime = Time::time();
     s.hasPath = true;
     s.hasDestination = true;
     s.destination = end;
@@ -128,11 +151,34 @@ void NavMeshAgent::ClearPath() {
     s.ncorners = 0;
     // While on a link the corridor already stands at the link's end.
     if (s.corridor.getFirstPoly()) s.corridor.reset(s.corridor.getFirstPoly(), s.corridor.getPos());
+    s.corridorMayHaveLink = false;
+    s.searchEnd = 0;
 }
 
-void NavMeshAgent::WriteTransform() {
+namespace {
+bool Exactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Exactly(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+void NavMeshAgent::WriteTransform(const Quaternion* rotation) {
     Transform* t = transform();
-    t->SetPosition(state_->pos + Vector3(0, baseOffset_, 0));
+    const Vector3 p = state_->pos + Vector3(0, baseOffset_, 0);
+    if (!rotation) {
+        t->SetPosition(p);
+    } else {
+        // One change for both when both move (the transform then walks its children once); a
+        // value equal to the one it holds is left as it is, as by the single setters.
+        const Transform* parent = t->parent();
+        const Vector3 local = parent ? parent->InverseTransformPoint(p) : p;
+        Quaternion localRotation = parent ? Quaternion::Inverse(parent->rotation()) * *rotation : *rotation;
+        localRotation.Normalize();
+        if (!Exactly(local, t->localPosition()) && !Exactly(localRotation, t->localRotation())) {
+            t->SetPositionAndRotation(p, *rotation);
+        } else {
+            t->SetPosition(p);
+            t->SetRotation(*rotation);
+        }
+    }
     state_->lastWritten = t->position();
 }
 
@@ -163,15 +209,13 @@ bool NavMeshAgent::hasPath() const { return live() && state_->hasPath; }
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return 0.0f;
     NavAgentState& s = *state_;
-    const std::uint64_t corridor = CorridorKey(s.corridor);
-    if (s.remainingVersion != s.version || s.remainingCorridor != corridor) {
+    if (s.remainingVersion != s.version) {
         s.remainingVersion = s.version;
-        s.remainingCorridor = corridor;
+        const dtPathCorridor& c = s.corridor;
         float straight[kMaxStraightPath * 3];
         int n = 0;
-        const dtStatus st = World()->query()->findStraightPath(s.corridor.getPos(), s.corridor.getTarget(),
-                                                               s.corridor.getPath(), s.corridor.getPathCount(), straight,
-                                                               nullptr, nullptr, &n, kMaxStraightPath);
+        const dtStatus st = World()->query()->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), c.getPathCount(),
+                                                               straight, nullptr, nullptr, &n, kMaxStraightPath);
         s.remainingFound = !dtStatusFailed(st) && !dtStatusDetail(st, DT_BUFFER_TOO_SMALL);
         s.remainingHasCorner = n >= 2;
         s.remainingCorner = n >= 2 ? FromDt(&straight[3]) : Vector3::zero();
@@ -204,6 +248,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
     s.pos = FromDt(s.corridor.getPos());
     s.vel = s.desiredVel = s.newVel = Vector3::zero();
     s.boundary.reset();
+    s.boundaryValidAt = 0;
     if (updatePosition_) WriteTransform();
 }
 
@@ -234,6 +279,8 @@ void NavMeshAgent::SetAvoidancePriority(int p) { avoidancePriority_ = std::clamp
 void NavMeshAgent::SetAreaMask(int mask) {
     areaMask_ = mask;
     NavigationWorld::FilterForMask(mask, state_->filter);
+    state_->boundaryValidAt = state_->firstValidAt = 0;
+    state_->searchEnd = 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/OffMeshLinkData.h"
@@ -109,7 +110,8 @@ private:
     bool Place(NavigationWorld& w, const Vector3& simPosition, bool keepPath);
     bool Plan(NavigationWorld& w, const Vector3& target);
     void ClearPath();
-    void WriteTransform();
+    // Puts the transform at the agent's point, turned to `rotation` too when given (one change).
+    void WriteTransform(const Quaternion* rotation = nullptr);
 
     std::unique_ptr<NavAgentState> state_;
     float stoppingDistance_ = 0.0f;

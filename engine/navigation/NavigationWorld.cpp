@@ -287,7 +287,12 @@ NavigationWorld::NavigationWorld(Application& app) : app_(app), crowd_(std::make
     hook_ = app_.AddHook(Phase::Navigation, [this] { Update(Time::deltaTime()); });
 }
 
-NavigationWorld::~NavigationWorld() { app_.RemoveHook(hook_); }
+NavigationWorld::~NavigationWorld() {
+    app_.RemoveHook(hook_);
+    // Agents that outlive the world look it up again (and find none).
+    for (auto& r : agents_)
+        if (NavMeshAgent* a = r.get()) a->state_->world = nullptr;
+}
 
 bool NavigationWorld::isBuilt() const { return mesh_ != nullptr; }
 dtNavMesh* NavigationWorld::navMesh() const { return mesh_ ? mesh_->nav : nullptr; }
@@ -300,6 +305,7 @@ void NavigationWorld::FilterForMask(int areaMask, dtQueryFilter& filter) {
 
 void NavigationWorld::Clear() {
     mesh_.reset();
+    ++meshEpoch_;
     for (auto& e : obstacles_) e.ref = 0;
     pendingRemovals_.clear();
     cacheUpToDate_ = true;
@@ -548,6 +554,7 @@ bool NavigationWorld::Build(const NavMeshBuildSettings& in, std::span<const NavM
 
     mesh_ = std::move(mesh);
     meshChanged_ = true;
+    ++meshEpoch_;
     RebuildAgentsOnNewMesh();
     return true;
 }
@@ -628,6 +635,7 @@ void NavigationWorld::AddAgent(NavMeshAgent* agent) {
     NavAgentState& st = *agent->state_;
     if (!st.registered) agents_.emplace_back(agent);
     st.registered = true;
+    st.world = this;
     FilterForMask(agent->areaMask(), st.filter);
     agent->Place(*this, agent->transform()->position() - Vector3(0, agent->baseOffset(), 0), false);
 }
@@ -637,6 +645,7 @@ void NavigationWorld::RemoveAgent(NavMeshAgent* agent) {
     agent->ClearPath();
     NavAgentState& st = *agent->state_;
     st.registered = false;
+    st.world = nullptr;
     st.onMesh = false;
     st.onLink = false;
     st.link = {};
@@ -740,6 +749,7 @@ void NavigationWorld::UpdateObstacles() {
         }
     cacheUpToDate_ = upToDate;
     meshChanged_ = true;
+    ++meshEpoch_;
 }
 
 void NavigationWorld::Update(float dt) {

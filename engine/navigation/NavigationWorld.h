@@ -57,6 +57,8 @@ public:
 
     dtNavMesh* navMesh() const;
     dtNavMeshQuery* query() const;
+    // Changes whenever the mesh's polygons may have changed (build, clear, carving); never 0.
+    std::uint64_t meshEpoch() const { return meshEpoch_; }
 
     static void FilterForMask(int areaMask, dtQueryFilter& filter);
 
@@ -76,6 +78,7 @@ private:
     std::vector<std::uint32_t> pendingRemovals_;  // obstacle refs the cache had no room to remove yet
     std::vector<NavMeshAgent*> frameAgents_;
     bool meshChanged_ = false;
+    std::uint64_t meshEpoch_ = 1;
     bool cacheUpToDate_ = true;
     bool usedCache_ = false;
 };

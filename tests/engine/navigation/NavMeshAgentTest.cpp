@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "tests/engine/navigation/NavTestSupport.h"
@@ -62,6 +64,28 @@ TEST_F(NavMeshAgentTest, PartialPathEndsAtTheNearestReachablePoint) {
     ASSERT_TRUE(RunUntil([&] { return a->remainingDistance() < 0.05f; }, 10.0f));
     EXPECT_NEAR(a->transform()->position().x, 11.5f, 0.3f);
     EXPECT_TRUE(a->hasPath());
+}
+
+// A chase asks for its moving target every frame: the path follows it, to the target itself on
+// the floor and to the nearest reachable point while it stands on the island.
+TEST_F(NavMeshAgentTest, RequestsEveryFrameFollowAMovingTarget) {
+    NavMeshAgent* a = Agent({-10, 0, -3});
+    Vector3 target(6, 0, -3);
+    for (int i = 0; i < 180; ++i) {
+        target.z = -3.0f + 5.0f * static_cast<float>(i) / 180.0f;
+        ASSERT_TRUE(a->SetDestination(target));
+        ASSERT_NEAR(Flat(a->destination(), target), 0.0f, 0.05f) << "frame " << i;
+        ASSERT_NEAR(a->remainingDistance(), Flat(a->nextPosition(), target), 0.1f) << "frame " << i;
+        Step();
+    }
+    for (int i = 0; i < 300; ++i) {
+        target = Vector3(20, 0, -2.0f + 4.0f * static_cast<float>(std::min(i, 120)) / 120.0f);
+        ASSERT_TRUE(a->SetDestination(target));
+        Step();
+    }
+    EXPECT_NEAR(a->transform()->position().x, 11.5f, 0.3f);
+    EXPECT_NEAR(a->transform()->position().z, 2.0f, 0.3f) << "waits at the point nearest to where the target is now";
+    EXPECT_LT(a->remainingDistance(), 0.05f);
 }
 
 TEST_F(NavMeshAgentTest, SetDestinationWithoutAMeshPointNearTheTargetFails) {
