@@ -9,6 +9,7 @@
 #include "content/scenes/CreatureEventsBuilder.h"
 #include "content/scenes/CreatureMapData.h"
 #include "content/scenes/MapData.h"
+#include "content/scenes/PhysicsLayers.h"
 #include "content/scenes/Visuals.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
@@ -303,9 +304,7 @@ void NameLayers() {
     engine::LayerMask::SetLayerName(kCreatureLayer, "Creature");
     engine::LayerMask::SetLayerName(kZoneLayer, "Zone");
     engine::LayerMask::SetLayerName(kCreatureSenseLayer, "CreatureSense");
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != Tarnwick::pThirdPersonController::kPlayerLayer)
-            engine::Physics::IgnoreLayerCollision(kCreatureSenseLayer, layer);
+    MeetOnly(kCreatureSenseLayer, {Tarnwick::pThirdPersonController::kPlayerLayer});
     // Creatures need not meet each other, nor the zones' own spheres (which only watch the player).
     // "Ignore Raycast" stays open to them: the fire's zone may live there.
     engine::Physics::IgnoreLayerCollision(kCreatureLayer, kCreatureLayer);
@@ -400,7 +399,6 @@ void BuildBossSafeZone(Tarnwick::GameController& hub, const CreatureMapData& dat
 }  // namespace
 
 GuardZone* BuildGuardZone(Transform* parent, const std::string& name, const CreatureMapData::Zone& z) {
-    const int sensorLayer = engine::LayerMask::NameToLayer("Ignore Raycast");
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(z.position);
     go->SetLayer(kZoneLayer);
@@ -418,7 +416,7 @@ GuardZone* BuildGuardZone(Transform* parent, const std::string& name, const Crea
     sphere->SetRadius(z.patrolRadius);
     zone->col = sphere;
     GameObject* s = GameObject::Create("Sensor", go->transform());
-    if (sensorLayer >= 0) s->SetLayer(sensorLayer);
+    s->SetLayer(kZoneSensorLayer);
     auto* sensorSphere = s->AddComponent<engine::SphereCollider>();
     sensorSphere->SetIsTrigger(true);
     sensorSphere->SetRadius(GuardZoneSensor::RadiusFor(z.patrolRadius));
@@ -452,8 +450,8 @@ void BuildCreatures(Tarnwick::GameController& hub) {
         engine::EngineLog::Error(error);
         data = CreatureMapData{};
     }
-    // The zones' sensors sit on "Ignore Raycast" and watch only the player; creatures skip that
-    // layer unless the fire's own triggers (which the boss must meet) live there too.
+    // Creatures skip "Ignore Raycast" (the boss safe zone, the near-fire area) unless the fire's own
+    // triggers (which the boss must meet) live there too.
     const int ignoreRaycast = engine::LayerMask::NameToLayer("Ignore Raycast");
     bool fireOnIgnoreRaycast = false;
     if (CampfireScript* fire = hub.Campfire())

@@ -85,7 +85,7 @@ void BuildGameScene(engine::Scene&) {
         map = MapData{};
     }
 
-    SetUpContentLayers();
+    SetUpSensorLayers();
     GameObject::Create("Pools")->AddComponent<Ostrel::Core::FastPoolManager>();
     BuildAudio();
 

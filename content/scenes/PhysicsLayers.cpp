@@ -17,9 +17,12 @@ void MeetOnly(int layer, std::initializer_list<int> others) {
     }
 }
 
-void SetUpContentLayers() {
+void SetUpSensorLayers() {
+    constexpr int survivor = Tarnwick::pThirdPersonController::kPlayerLayer;
+    engine::LayerMask::SetLayerName(kZoneSensorLayer, "ZoneSensor");
     engine::LayerMask::SetLayerName(kConstructionEffectLayer, "ConstructionEffect");
-    MeetOnly(kConstructionEffectLayer, {Tarnwick::pThirdPersonController::kPlayerLayer, kCreatureLayer});
+    MeetOnly(kZoneSensorLayer, {survivor});
+    MeetOnly(kConstructionEffectLayer, {survivor, kCreatureLayer});
 }
 
 }  // namespace content

@@ -215,7 +215,10 @@ TEST_F(PlayerWalkTest, AWarmFrameOfABusyNightAllocatesNothing) {
 
     engine::detail::WorldImpl& physics = engine::PhysicsWorld::Get()->impl();
     int measured = 0, switched = 0, hurt = 0, peaks = 0;
-    for (int i = 0; i < 600; ++i) {
+    // The fight is chaotic (a hair's difference in a push changes who bites when), so the night runs
+    // on past 600 frames until it has shown what the checks below need.
+    const auto seenEnough = [&] { return measured >= 300 && switched >= 10 && hurt >= 5; };
+    for (int i = 0; i < 600 || (i < 2400 && !seenEnough()); ++i) {
         engine::NetworkReachability::SetInterfaceSource(nullptr);  // the machine's, asked afresh
         const long long pairs = physics.pairsMet;
         const std::size_t colliders = physics.colliders.size();

@@ -17,6 +17,8 @@
 #include "game/core/Others/Outline.h"
 #include "game/core/Others/ThunderStrikeScript.h"
 #include "game/creatures/Enemy/Enemy.h"
+#include "game/creatures/GuardZone/GuardZone.h"
+#include "game/creatures/GuardZone/GuardZoneSensor.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
 #include "game/world/Campfire/CampfireScript.h"
 #include "game/world/Constructions/AmmoCrate.h"
@@ -62,6 +64,27 @@ protected:
     }
     Collider* Survivor() const { return hub->_pThirdPersonController->GetComponent<engine::CharacterController>(); }
 };
+
+TEST_F(TriggerLayersTest, AZoneSensorMeetsTheSurvivorButNoCreatureInsideIt) {
+    ASSERT_TRUE(StartGame());
+    GuardZone* near = nullptr;
+    for (GuardZone* z : engine::FindObjectsOfType<GuardZone>())
+        if (z->sensor && z->sensor->PlayerChecked) near = z;
+    ASSERT_NE(near, nullptr) << "the zone by the spawn woke";
+    engine::SphereCollider* sensor = near->sensor->sphereCollider.get();
+    ASSERT_NE(sensor, nullptr);
+    RunFor(0.5, 0.05f);
+
+    int inside = 0;
+    for (const auto& e : near->enemyList) {
+        ASSERT_TRUE(e && e->gameObject()->activeInHierarchy());
+        inside += Vector3::Distance(e->transform()->position(), sensor->transform()->position()) < sensor->radius();
+        for (Collider* c : e->GetComponentsInChildren<Collider>()) EXPECT_FALSE(Touching(sensor, c)) << c->gameObject()->name();
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_TRUE(Touching(sensor, Survivor()));
+    for (int layer : LayersMet(sensor)) EXPECT_EQ(layer, kSurvivorLayer);
+}
 
 // Inside the burning fire's zone, a log lying on each: the effect hears the survivor or a creature,
 // never the fire's zone or the log.
