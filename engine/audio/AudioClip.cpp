@@ -48,7 +48,9 @@ SoundRecipe SoundRecipe::NoiseBurst(float duration, float frequency) {
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency)
-    : name_(std::move(name)), data_(std::move(samples)), frequency_(frequency > 0 ? frequency : kSampleRate) {}
+    : name_(std::move(name)), data_(std::move(samples)), frequency_(frequency > 0 ? frequency : kSampleRate) {
+    finite_ = std::all_of(data_.begin(), data_.end(), [](float x) { return std::isfinite(x); });
+}
 
 std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, const SoundRecipe& recipe, int frequency) {
     if (frequency <= 0) frequency = kSampleRate;

@@ -21,11 +21,14 @@ public:
     int samples() const { return static_cast<int>(data_.size()); }
     float length() const { return frequency_ > 0 ? static_cast<float>(data_.size()) / static_cast<float>(frequency_) : 0.0f; }
     const std::vector<float>& data() const { return data_; }
+    // Every sample is a finite number (a mix may skip it at no gain).
+    bool finite() const { return finite_; }
 
 private:
     std::string name_;
     std::vector<float> data_;
     int frequency_;
+    bool finite_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef AUDIO_VERIFY
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#endif
 
 #include "engine/audio/AudioSystem.h"
 
@@ -69,7 +74,74 @@ float AudioSource::Attenuation(float d) const {
     return lo / d;
 }
 
+namespace {
+// Adds count samples from at on, each exactly on a stored sample (no weight on the next one).
+// The interpolation is the general one's with its weight of 0, so the sums come out the same.
+void AddWholeSamples(const std::vector<float>& s, std::size_t at, int count, bool looping, float* out, float l, float r) {
+    constexpr float frac = 0.0f;
+    const std::size_t end = at + static_cast<std::size_t>(count);
+    // Every sample but the clip's last has its next one right after it.
+    const std::size_t plain = end < s.size() ? end : end - 1;
+    const float* x0 = s.data();
+    for (std::size_t i = at; i < plain; ++i) {
+        const float x = x0[i] + (x0[i + 1] - x0[i]) * frac;
+        out[2 * (i - at)] += x * l;
+        out[2 * (i - at) + 1] += x * r;
+    }
+    for (std::size_t i = plain; i < end; ++i) {
+        const std::size_t next = i + 1 < s.size() ? i + 1 : (looping ? 0 : i);
+        const float x = s[i] + (s[next] - s[i]) * frac;
+        out[2 * (i - at)] += x * l;
+        out[2 * (i - at) + 1] += x * r;
+    }
+}
+}  // namespace
+
 bool AudioSource::RenderVoice(Voice& v, bool looping, float* out, int frames, int rate, float left, float right) {
+    const std::vector<float>& s = v.clip->data();
+    const auto n = static_cast<double>(s.size());
+    if (n == 0) return false;
+    const double step = static_cast<double>(pitch_) * v.clip->frequency() / rate;
+    const float l = left * v.scale, r = right * v.scale;
+    // A finite clip at no gain adds only zeros, which leave the mix as it is (a sum of zeros is
+    // never a negative zero): only the position moves.
+    const bool silent = l == 0.0f && r == 0.0f && v.clip->finite();
+    if (step == 1.0 && v.position == std::floor(v.position)) {
+        // Whole steps from a whole sample: the position stays an exact whole number, so it moves
+        // a run at a time and lands where one step a sample would.
+        for (int i = 0; i < frames;) {
+            if (v.position >= n) {
+                if (!looping) return false;
+                v.position = std::fmod(v.position, n);
+            }
+            const auto at = static_cast<std::size_t>(v.position);
+            const int run = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(frames - i), s.size() - at));
+            if (!silent) AddWholeSamples(s, at, run, looping, out + 2 * static_cast<std::ptrdiff_t>(i), l, r);
+            v.position += static_cast<double>(run);
+            i += run;
+        }
+        return looping || v.position < n;
+    }
+    for (int i = 0; i < frames; ++i) {
+        if (v.position >= n) {
+            if (!looping) return false;
+            v.position = std::fmod(v.position, n);
+        }
+        if (!silent) {
+            const auto at = static_cast<std::size_t>(v.position);
+            const std::size_t next = at + 1 < s.size() ? at + 1 : (looping ? 0 : at);
+            const float frac = static_cast<float>(v.position - static_cast<double>(at));
+            const float x = s[at] + (s[next] - s[at]) * frac;
+            out[2 * i] += x * l;
+            out[2 * i + 1] += x * r;
+        }
+        v.position += step;
+    }
+    return looping || v.position < n;
+}
+
+#ifdef AUDIO_VERIFY
+static bool RefVoice(float pitch_, AudioSource::Voice& v, bool looping, float* out, int frames, int rate, float left, float right) {
     const std::vector<float>& s = v.clip->data();
     const auto n = static_cast<double>(s.size());
     if (n == 0) return false;
@@ -90,14 +162,41 @@ bool AudioSource::RenderVoice(Voice& v, bool looping, float* out, int frames, in
     }
     return looping || v.position < n;
 }
+#endif
 
 void AudioSource::Render(float* out, int frames, int rate, float left, float right) {
     if (paused_ || frames <= 0 || rate <= 0) return;
+#ifdef AUDIO_VERIFY
+    std::vector<float> ref(out, out + 2 * frames);
+    Voice refMain = main_;
+    bool refPlaying = playing_;
+    std::vector<Voice> refShots = oneShots_;
+    if (refPlaying && refMain.clip && !RefVoice(pitch_, refMain, loop_, ref.data(), frames, rate, left, right)) {
+        refPlaying = false;
+        refMain = {};
+    }
+    std::erase_if(refShots, [&](Voice& v) { return !RefVoice(pitch_, v, false, ref.data(), frames, rate, left, right); });
+#endif
     if (playing_ && main_.clip && !RenderVoice(main_, loop_, out, frames, rate, left, right)) {
         playing_ = false;
         main_ = {};
     }
     std::erase_if(oneShots_, [&](Voice& v) { return !RenderVoice(v, false, out, frames, rate, left, right); });
+#ifdef AUDIO_VERIFY
+    bool same = std::memcmp(ref.data(), out, sizeof(float) * 2 * static_cast<std::size_t>(frames)) == 0 &&
+                refPlaying == playing_ && refShots.size() == oneShots_.size() &&
+                std::memcmp(&refMain.position, &main_.position, sizeof(double)) == 0 && refMain.clip == main_.clip;
+    for (std::size_t i = 0; same && i < refShots.size(); ++i)
+        same = std::memcmp(&refShots[i].position, &oneShots_[i].position, sizeof(double)) == 0;
+    static long checks = 0, silent = 0;
+    ++checks;
+    if (left == 0 && right == 0) ++silent;
+    if (!same) {
+        std::fprintf(stderr, "AUDIO_VERIFY: render differs\n");
+        std::abort();
+    }
+    if (checks % 20000 == 0) std::fprintf(stderr, "AUDIO_VERIFY: %ld renders checked (%ld at no gain)\n", checks, silent);
+#endif
 }
 
 }  // namespace engine

@@ -73,7 +73,11 @@ void AudioSystem::Mix(float* out, int frames) {
     // Several loud sounds at once are bent smoothly towards full scale instead of clipping at
     // the device; below the knee the mix is left exactly as it is.
     constexpr float kKnee = 0.8f;
-    for (float* p = out, *end = out + static_cast<std::ptrdiff_t>(frames) * 2; p != end; ++p) {
+    float* const end = out + static_cast<std::ptrdiff_t>(frames) * 2;
+    int loud = 0;  // an int: the scan runs several samples at a time
+    for (const float* p = out; p != end; ++p) loud |= std::fabs(*p) > kKnee;
+    if (!loud) return;
+    for (float* p = out; p != end; ++p) {
         const float a = std::fabs(*p);
         if (a > kKnee) *p = std::copysign(kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee)), *p);
     }

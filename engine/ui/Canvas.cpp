@@ -64,11 +64,18 @@ Canvas* Canvas::rootCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
+namespace {
+// A root canvas's scale: its scaler's, else its own value.
+float RootScale(const Canvas& root, float own) {
+    if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ComputeScaleFactor(Screen::width(), Screen::height(), Screen::dpi());
+    return own;
+}
+}  // namespace
+
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    if (const auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        return scaler->ComputeScaleFactor(Screen::width(), Screen::height(), Screen::dpi());
-    return root->scaleFactor_;
+    return RootScale(*root, root->scaleFactor_);
 }
 
 Camera* Canvas::eventCamera() const {
@@ -85,7 +92,7 @@ void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    const float s = scaleFactor();
+    const float s = RootScale(*this, scaleFactor_);
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Vector2 size(w / s, h / s);
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});

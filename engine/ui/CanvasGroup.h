@@ -12,13 +12,13 @@ class GameObject;
 class CanvasGroup : public Component {
 public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { SetDrawValue(alpha_, a > 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f); }  // NaN gives 0
+    void SetAlpha(float a) { SetGroupValue(alpha_, a > 0.0f ? (a < 1.0f ? a : 1.0f) : 0.0f); }  // NaN gives 0
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool on) { SetDrawValue(interactable_, on); }
+    void SetInteractable(bool on) { SetGroupValue(interactable_, on); }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { SetDrawValue(blocksRaycasts_, on); }
+    void SetBlocksRaycasts(bool on) { SetGroupValue(blocksRaycasts_, on); }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { SetDrawValue(ignoreParentGroups_, on); }
+    void SetIgnoreParentGroups(bool on) { SetGroupValue(ignoreParentGroups_, on); }
 
     // Over the enabled groups on the object and its parents.
     static float GroupAlpha(const GameObject* go);

@@ -29,6 +29,14 @@ private:
     float matchWidthOrHeight_ = 0.0f;
     float physicalDpi_ = 96.0f;
     Vector2 referenceResolution_{800.0f, 600.0f};
+    // The last screen-size answer and what it was worked out from: the root canvases ask
+    // every frame, and the screen rarely changes.
+    struct Fit {
+        int w = 0, h = 0;
+        float refX = 0.0f, refY = 0.0f, match = 0.0f, scale = 0.0f;
+        bool valid = false;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void UiParticleBurst::Update() {
     if (particles_.empty()) return;
     const float dt = Time::unscaledDeltaTime();
     const Vector3 end = TargetPoint();
-    std::vector<int> arrived;
+    auto arrived = arrived_.Take();
     for (Flying& f : particles_) {
         f.elapsed += dt;
         GameObject* go = f.object.get();
@@ -70,11 +70,11 @@ void UiParticleBurst::Update() {
         if (t >= 1.0f || !go) {
             if (go) Object::Destroy(go);
             f.object.Reset();
-            arrived.push_back(f.burst);
+            arrived->push_back(f.burst);
         }
     }
     std::erase_if(particles_, [](const Flying& f) { return !f.object; });
-    for (int id : arrived) {
+    for (int id : *arrived) {
         auto it = std::find_if(bursts_.begin(), bursts_.end(), [id](const Burst& b) { return b.id == id; });
         if (it == bursts_.end()) continue;
         const bool first = !it->firstDone;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -69,6 +70,7 @@ private:
     Ref<RectTransform> target_;
     std::vector<Flying> particles_;
     std::vector<Burst> bursts_;
+    ScratchBuffer<int> arrived_;  // the bursts of the particles that arrived this frame, reused
     int nextBurst_ = 0;
     int count_ = 10;
     std::string sprite_;

@@ -1,6 +1,11 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#ifdef UI_VERIFY_GROUPS
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +31,7 @@ struct UiSystem::WalkState {
     bool blocks = true;
     bool raycaster = false;
     int mask = -1;
+    int group = -1;
 };
 
 namespace {
@@ -66,6 +72,10 @@ void MarkLayoutChanged(const Component* c) {
 
 void MarkDrawChanged() {
     if (UiSystem* ui = UiSystem::Find()) ui->DrawChanged();
+}
+
+void MarkGroupChanged() {
+    if (UiSystem* ui = UiSystem::Find()) ui->GroupChanged();
 }
 
 namespace {
@@ -138,14 +148,18 @@ void UiSystem::UpdateCanvases() {
         if (structure) drawDirty_ = true;
         ++laidOut_;
     }
-    if (drawDirty_) BuildDrawList();
+    if (drawDirty_)
+        BuildDrawList();
+    else if (groupDirty_)
+        RefreshGroups();
 }
 
 void UiSystem::BuildDrawList() {
-    drawDirty_ = false;
+    drawDirty_ = groupDirty_ = false;
     items_.clear();
     masks_.clear();
     batchOrders_.clear();
+    groups_.clear();
     for (Canvas* c : Canvas::allCanvases()) {
         if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
         WalkState s;
@@ -156,6 +170,60 @@ void UiSystem::BuildDrawList() {
     }
     SortByBatch();
     hitMemo_.assign(items_.size(), HitMemo{});
+}
+
+bool UiSystem::SettleGroup(GroupNode& node) const {
+    const CanvasGroup* g = node.group.get();
+    if (!g || !g->enabled() || g->IsDestroyed()) return false;
+    if (g->ignoreParentGroups() || node.parent < 0) {
+        node.alpha = g->alpha();
+        node.interactable = g->interactable();
+        node.blocks = g->blocksRaycasts();
+    } else {
+        const GroupNode& up = groups_[static_cast<std::size_t>(node.parent)];
+        node.alpha = up.alpha * g->alpha();
+        node.interactable = up.interactable && g->interactable();
+        node.blocks = up.blocks && g->blocksRaycasts();
+    }
+    return true;
+}
+
+// A fade changes no item, mask or order: the groups' values are worked out again in the order
+// the walk met them (parents first), with the walk's own arithmetic.
+void UiSystem::RefreshGroups() {
+    groupDirty_ = false;
+    for (GroupNode& node : groups_)
+        if (!SettleGroup(node)) {
+            BuildDrawList();  // a group went without the tree saying so: walk it again
+            return;
+        }
+    for (UiDrawItem& item : items_) {
+        if (item.group < 0) continue;
+        const GroupNode& node = groups_[static_cast<std::size_t>(item.group)];
+        item.alpha = node.alpha;
+        item.interactable = node.interactable;
+        item.blocksRaycasts = node.blocks;
+    }
+#ifdef UI_VERIFY_GROUPS
+    {
+        const std::vector<UiDrawItem> mine = items_;
+        BuildDrawList();
+        bool same = mine.size() == items_.size();
+        for (std::size_t i = 0; same && i < mine.size(); ++i) {
+            const UiDrawItem &a = mine[i], &b = items_[i];
+            same = a.graphic.get() == b.graphic.get() && a.canvas.get() == b.canvas.get() &&
+                   a.sortingOrder == b.sortingOrder && std::memcmp(&a.alpha, &b.alpha, sizeof(float)) == 0 &&
+                   a.interactable == b.interactable && a.blocksRaycasts == b.blocksRaycasts &&
+                   a.receivesPointers == b.receivesPointers && a.mask == b.mask && a.batch == b.batch && a.group == b.group;
+        }
+        if (!same) {
+            std::fprintf(stderr, "UI_VERIFY_GROUPS: refreshed draw list differs\n");
+            std::abort();
+        }
+        static long checks = 0;
+        if (++checks % 500 == 0) std::fprintf(stderr, "UI_VERIFY_GROUPS: %ld refreshes checked\n", checks);
+    }
+#endif
 }
 
 // Canvases by sorting order; equal orders keep the order they were found in. A counting sort
@@ -198,15 +266,13 @@ void UiSystem::Walk(GameObject* go, WalkState s) {
     for (const auto& comp : go->components()) {
         auto* g = ComponentCast<CanvasGroup>(comp.get());
         if (!g || !g->enabled() || g->IsDestroyed()) continue;
-        if (g->ignoreParentGroups()) {
-            s.alpha = g->alpha();
-            s.interactable = g->interactable();
-            s.blocks = g->blocksRaycasts();
-        } else {
-            s.alpha *= g->alpha();
-            s.interactable &= g->interactable();
-            s.blocks &= g->blocksRaycasts();
-        }
+        GroupNode node{g, s.group};
+        SettleGroup(node);
+        s.alpha = node.alpha;
+        s.interactable = node.interactable;
+        s.blocks = node.blocks;
+        s.group = static_cast<int>(groups_.size());
+        groups_.push_back(node);
     }
     for (const auto& comp : go->components()) {
         auto* g = ComponentCast<Graphic>(comp.get());
@@ -221,6 +287,7 @@ void UiSystem::Walk(GameObject* go, WalkState s) {
         item.receivesPointers = s.raycaster;
         item.mask = s.mask;
         item.batch = s.batch;
+        item.group = s.group;
         items_.push_back(item);
     }
     if (HasEnabled(go, static_cast<Mask*>(nullptr)) || HasEnabled(go, static_cast<RectMask2D*>(nullptr)))

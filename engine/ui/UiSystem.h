@@ -11,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Graphic;
 class RectTransform;
@@ -27,6 +28,7 @@ struct UiDrawItem {
     bool receivesPointers = false;  // its canvas has an enabled GraphicRaycaster
     int mask = -1;               // innermost clipping rectangle, an index into UiSystem::masks()
     int batch = 0;
+    int group = -1;              // innermost canvas group above it (the list's own bookkeeping)
 };
 
 struct UiMask {
@@ -69,6 +71,8 @@ public:
     // Something a layout reads changed on c's object.
     void LayoutChanged(const Component* c);
     void DrawChanged() { drawDirty_ = true; }
+    // A canvas group's alpha or flags changed: the items' values are worked out again.
+    void GroupChanged() { groupDirty_ = true; }
     // Every canvas is laid out again.
     void InvalidateAll();
     // Root canvases laid out in the current (or, between frames, the last) frame.
@@ -94,6 +98,19 @@ private:
     void SortByBatch();
     void BuildDrawList();
 
+    // The canvas groups the draw list met, each after the one it sits under: what a fade needs
+    // to work the items' values out again without walking the tree.
+    struct GroupNode {
+        Ref<CanvasGroup> group;
+        int parent = -1;
+        float alpha = 1.0f;
+        bool interactable = true, blocks = true;
+    };
+    std::vector<GroupNode> groups_;
+    // Works out node from its group and its parent node; false when the group no longer counts.
+    bool SettleGroup(GroupNode& node) const;
+    void RefreshGroups();
+
     // The last hit test of each item (parallel to items_): a resting pointer over a still
     // interface is answered without the matrix work. Kept while the point, the item's pose and
     // its masks' poses (versions only ever grow, so their largest stands for all), and every
@@ -107,6 +124,7 @@ private:
     std::uint64_t layoutEpoch_ = 0;
 
     bool drawDirty_ = true;
+    bool groupDirty_ = false;
     bool layingOut_ = false;
     bool changedWhileLaying_ = false;
     int laidOut_ = 0;
