@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#ifdef AUDIO_VERIFY
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#endif
 
 #include "engine/audio/AudioSystem.h"
 
@@ -103,8 +98,8 @@ bool AudioSource::RenderVoice(Voice& v, bool looping, float* out, int frames, in
     if (n == 0) return false;
     const double step = static_cast<double>(pitch_) * v.clip->frequency() / rate;
     const float l = left * v.scale, r = right * v.scale;
-    // A finite clip at no gain adds only zeros, which leave the mix as it is (a sum of zeros is
-    // never a negative zero): only the position moves.
+    // A finite clip at no gain adds only zeros, and a zero leaves each sum of the mix as it is
+    // (the mix starts at +0, so no sum is ever -0): only the position moves.
     const bool silent = l == 0.0f && r == 0.0f && v.clip->finite();
     if (step == 1.0 && v.position == std::floor(v.position)) {
         // Whole steps from a whole sample: the position stays an exact whole number, so it moves
@@ -140,63 +135,13 @@ bool AudioSource::RenderVoice(Voice& v, bool looping, float* out, int frames, in
     return looping || v.position < n;
 }
 
-#ifdef AUDIO_VERIFY
-static bool RefVoice(float pitch_, AudioSource::Voice& v, bool looping, float* out, int frames, int rate, float left, float right) {
-    const std::vector<float>& s = v.clip->data();
-    const auto n = static_cast<double>(s.size());
-    if (n == 0) return false;
-    const double step = static_cast<double>(pitch_) * v.clip->frequency() / rate;
-    const float l = left * v.scale, r = right * v.scale;
-    for (int i = 0; i < frames; ++i) {
-        if (v.position >= n) {
-            if (!looping) return false;
-            v.position = std::fmod(v.position, n);
-        }
-        const auto at = static_cast<std::size_t>(v.position);
-        const std::size_t next = at + 1 < s.size() ? at + 1 : (looping ? 0 : at);
-        const float frac = static_cast<float>(v.position - static_cast<double>(at));
-        const float x = s[at] + (s[next] - s[at]) * frac;
-        out[2 * i] += x * l;
-        out[2 * i + 1] += x * r;
-        v.position += step;
-    }
-    return looping || v.position < n;
-}
-#endif
-
 void AudioSource::Render(float* out, int frames, int rate, float left, float right) {
     if (paused_ || frames <= 0 || rate <= 0) return;
-#ifdef AUDIO_VERIFY
-    std::vector<float> ref(out, out + 2 * frames);
-    Voice refMain = main_;
-    bool refPlaying = playing_;
-    std::vector<Voice> refShots = oneShots_;
-    if (refPlaying && refMain.clip && !RefVoice(pitch_, refMain, loop_, ref.data(), frames, rate, left, right)) {
-        refPlaying = false;
-        refMain = {};
-    }
-    std::erase_if(refShots, [&](Voice& v) { return !RefVoice(pitch_, v, false, ref.data(), frames, rate, left, right); });
-#endif
     if (playing_ && main_.clip && !RenderVoice(main_, loop_, out, frames, rate, left, right)) {
         playing_ = false;
         main_ = {};
     }
     std::erase_if(oneShots_, [&](Voice& v) { return !RenderVoice(v, false, out, frames, rate, left, right); });
-#ifdef AUDIO_VERIFY
-    bool same = std::memcmp(ref.data(), out, sizeof(float) * 2 * static_cast<std::size_t>(frames)) == 0 &&
-                refPlaying == playing_ && refShots.size() == oneShots_.size() &&
-                std::memcmp(&refMain.position, &main_.position, sizeof(double)) == 0 && refMain.clip == main_.clip;
-    for (std::size_t i = 0; same && i < refShots.size(); ++i)
-        same = std::memcmp(&refShots[i].position, &oneShots_[i].position, sizeof(double)) == 0;
-    static long checks = 0, silent = 0;
-    ++checks;
-    if (left == 0 && right == 0) ++silent;
-    if (!same) {
-        std::fprintf(stderr, "AUDIO_VERIFY: render differs\n");
-        std::abort();
-    }
-    if (checks % 20000 == 0) std::fprintf(stderr, "AUDIO_VERIFY: %ld renders checked (%ld at no gain)\n", checks, silent);
-#endif
 }
 
 }  // namespace engine

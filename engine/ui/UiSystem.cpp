@@ -1,11 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#ifdef UI_VERIFY_GROUPS
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -204,26 +199,6 @@ void UiSystem::RefreshGroups() {
         item.interactable = node.interactable;
         item.blocksRaycasts = node.blocks;
     }
-#ifdef UI_VERIFY_GROUPS
-    {
-        const std::vector<UiDrawItem> mine = items_;
-        BuildDrawList();
-        bool same = mine.size() == items_.size();
-        for (std::size_t i = 0; same && i < mine.size(); ++i) {
-            const UiDrawItem &a = mine[i], &b = items_[i];
-            same = a.graphic.get() == b.graphic.get() && a.canvas.get() == b.canvas.get() &&
-                   a.sortingOrder == b.sortingOrder && std::memcmp(&a.alpha, &b.alpha, sizeof(float)) == 0 &&
-                   a.interactable == b.interactable && a.blocksRaycasts == b.blocksRaycasts &&
-                   a.receivesPointers == b.receivesPointers && a.mask == b.mask && a.batch == b.batch && a.group == b.group;
-        }
-        if (!same) {
-            std::fprintf(stderr, "UI_VERIFY_GROUPS: refreshed draw list differs\n");
-            std::abort();
-        }
-        static long checks = 0;
-        if (++checks % 500 == 0) std::fprintf(stderr, "UI_VERIFY_GROUPS: %ld refreshes checked\n", checks);
-    }
-#endif
 }
 
 // Canvases by sorting order; equal orders keep the order they were found in. A counting sort
@@ -333,8 +308,9 @@ bool UiSystem::Inside(const UiDrawItem& item, const Vector2& p, const Camera* ca
 
 bool UiSystem::Hits(std::size_t i, const Vector2& p) const {
     const UiDrawItem& item = items_[i];
+    if (!item.receivesPointers || !item.blocksRaycasts) return false;  // the item's own flags first: cheapest
     const Graphic* g = item.graphic.get();
-    if (!g || !item.receivesPointers || !item.blocksRaycasts || !g->raycastTarget() || !g->isActiveAndEnabled()) return false;
+    if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) return false;
     const Camera* cam = item.canvas ? item.canvas->eventCamera() : nullptr;
     if (cam) return Inside(item, p, cam);  // a camera moves and zooms on its own
     auto pose = [&] {

@@ -77,16 +77,23 @@ bool PanelRegistry::IsShown(const Entry& entry) {
     return !element || element->isVisible;
 }
 
-std::vector<const PanelRegistry::Slot*> PanelRegistry::ShownTopFirst() const {
+namespace {
+// The shown panels of slots (those with an auto-close answer only, if asked), top-most first.
+// Leaving panels out keeps the others' order: the sort is stable.
+template <class Slots>
+std::vector<const typename Slots::value_type*> RankShown(const Slots& slots, bool autoCloseOnly) {
+    using Slot = typename Slots::value_type;
     struct Ranked {
         const Slot* slot;
         int order;
         std::vector<int> path;
     };
     std::vector<Ranked> shown;
-    for (const Slot& s : slots_)
-        if (engine::GameObject* go = s.entry.panel.get(); go && IsShown(s.entry))
+    for (const Slot& s : slots) {
+        if (autoCloseOnly && !s.entry.autoClose) continue;
+        if (engine::GameObject* go = s.entry.panel.get(); go && PanelRegistry::IsShown(s.entry))
             shown.push_back({&s, SortingOrder(go), HierarchyPath(go)});
+    }
     std::stable_sort(shown.begin(), shown.end(), [](const Ranked& a, const Ranked& b) {
         if (a.order != b.order) return a.order > b.order;
         return a.path > b.path;  // later in the hierarchy (a child after its parent) is on top
@@ -95,6 +102,9 @@ std::vector<const PanelRegistry::Slot*> PanelRegistry::ShownTopFirst() const {
     for (const Ranked& r : shown) out.push_back(r.slot);
     return out;
 }
+}  // namespace
+
+std::vector<const PanelRegistry::Slot*> PanelRegistry::ShownTopFirst() const { return RankShown(slots_, false); }
 
 bool PanelRegistry::Escape() {
     for (const Slot* s : ShownTopFirst()) {
@@ -114,8 +124,7 @@ void PanelRegistry::Update() {
         return;
     }
     engine::Button* answer = nullptr;
-    for (const Slot* s : ShownTopFirst()) {
-        if (!s->entry.autoClose) continue;
+    for (const Slot* s : RankShown(slots_, true)) {
         answer = s->entry.autoClose();
         if (answer) break;
     }

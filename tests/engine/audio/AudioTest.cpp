@@ -245,3 +245,25 @@ TEST_F(AudioTest, SilentOutputMixesInRealTime) {
     EXPECT_NEAR(static_cast<double>(out->framesMixed()), 44100.0, 800.0);
     EXPECT_NEAR(out->lastPeak(), 0.25f, 1e-5f);
 }
+
+// A voice lands on the same sample whether it was heard or muted meanwhile, across a loop's end,
+// at whole steps and at half steps.
+TEST_F(AudioTest, AVoiceKeepsItsPlaceHeardOrMuted) {
+    std::vector<float> ramp(100);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 128.0f;
+    AudioSource* src = MakeSource(std::make_shared<AudioClip>("ramp", ramp));
+    src->SetLoop(true);
+    std::vector<float> buf(2 * 250);
+    for (bool muted : {false, true}) {
+        src->Play();
+        src->SetMute(muted);
+        AudioSystem::Current()->Mix(buf.data(), 250);
+        EXPECT_EQ(buf[2 * 120], muted ? 0.0f : ramp[20]);
+        src->SetMute(false);
+        EXPECT_EQ(MixOne().first, ramp[50]) << (muted ? "muted" : "heard");
+    }
+    src->SetPitch(0.5f);
+    src->Play();
+    AudioSystem::Current()->Mix(buf.data(), 3);
+    EXPECT_FLOAT_EQ(MixOne().first, (ramp[1] + ramp[2]) * 0.5f);
+}

@@ -147,6 +147,53 @@ TEST_F(RectTransformTest, CanvasGroupAlphaMultipliesThroughTheTree) {
     EXPECT_EQ(list[3].graphic.get(), last);
 }
 
+// A fade or a group flag alone changes no item: the list keeps its items and their values follow.
+TEST_F(RectTransformTest, GroupValuesChangedAloneReachTheDrawList) {
+    Canvas* canvas = MakeCanvas();
+    Image* panel = MakeImage(canvas, "Panel", {0, 0}, {400, 400});
+    Image* inner = MakeImage(panel, "Inner", {0, 0}, {100, 100});
+    Image* own = MakeImage(inner, "Own", {0, 0}, {50, 50});
+    auto* outer = panel->gameObject()->AddComponent<CanvasGroup>();
+    auto* ownGroup = own->gameObject()->AddComponent<CanvasGroup>();
+    outer->SetAlpha(0.5f);
+    ownGroup->SetAlpha(0.8f);
+    Step();
+    auto item = [](const Graphic* g) {
+        for (const UiDrawItem& it : UiSystem::Current()->drawList())
+            if (it.graphic.get() == g) return it;
+        ADD_FAILURE() << "not drawn";
+        return UiDrawItem{};
+    };
+    const Graphic* listed = UiSystem::Current()->drawList().front().graphic.get();
+
+    outer->SetAlpha(0.25f);
+    Step();
+    EXPECT_FLOAT_EQ(item(panel).alpha, 0.25f);
+    EXPECT_FLOAT_EQ(item(inner).alpha, 0.25f);
+    EXPECT_FLOAT_EQ(item(own).alpha, 0.2f);
+
+    ownGroup->SetIgnoreParentGroups(true);
+    outer->SetInteractable(false);
+    outer->SetBlocksRaycasts(false);
+    Step();
+    EXPECT_FLOAT_EQ(item(own).alpha, 0.8f);
+    EXPECT_FALSE(item(inner).interactable);
+    EXPECT_TRUE(item(own).interactable);  // its group ignores the one above
+    EXPECT_EQ(UiSystem::Current()->RaycastTop(Centre()), own->gameObject());
+    ownGroup->SetBlocksRaycasts(false);
+    Step();
+    EXPECT_EQ(UiSystem::Current()->RaycastTop(Centre()), nullptr);
+
+    ownGroup->SetIgnoreParentGroups(false);
+    outer->SetBlocksRaycasts(true);
+    ownGroup->SetBlocksRaycasts(true);
+    Step();
+    EXPECT_FLOAT_EQ(item(own).alpha, 0.2f);
+    EXPECT_FALSE(item(own).interactable);
+    EXPECT_EQ(UiSystem::Current()->RaycastTop(Centre()), own->gameObject());
+    EXPECT_EQ(UiSystem::Current()->drawList().front().graphic.get(), listed);
+}
+
 // Canvases draw by sorting order; equal orders keep the order they were found in, and a nested
 // canvas with its own order leaves its parent's items around it in one batch.
 TEST_F(RectTransformTest, DrawListRunsCanvasesBySortingOrderKeepingTiesInOrder) {
