@@ -204,6 +204,36 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+// ---------------------------------------------------------------- manifolds
+
+namespace {
+bool MakesContact(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->hasContactResponse() && b->hasContactResponse();
+}
+}  // namespace
+
+btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) {
+    btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
+    if (MakesContact(b0, b1)) return m;
+    m_manifoldsPtr.pop_back();  // Bullet put it last
+    m->m_index1a = quiet_.size();
+    quiet_.push_back(m);
+    return m;
+}
+
+void Dispatcher::releaseManifold(btPersistentManifold* m) {
+    const int at = m->m_index1a;
+    if (at >= 0 && at < quiet_.size() && quiet_[at] == m) {
+        quiet_.swap(at, quiet_.size() - 1);
+        quiet_[at]->m_index1a = at;
+        quiet_.pop_back();
+        // Bullet frees it from the end of its own list, which leaves the others in place.
+        m->m_index1a = m_manifoldsPtr.size();
+        m_manifoldsPtr.push_back(m);
+    }
+    btCollisionDispatcher::releaseManifold(m);
+}
+
 // ---------------------------------------------------------------- pose chains
 
 // ---------------------------------------------------------------- pair filter
@@ -316,6 +346,7 @@ void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
+    broadphase.LayersChanged();
     // Existing pairs were filtered when they were made: rebuild those of the two layers.
     for (auto& p : colliders)
         if (p->inWorld && (p->layer == a || p->layer == b)) Reinsert(*p);
@@ -816,9 +847,10 @@ void WorldImpl::SyncOut() {
 void WorldImpl::CollectTriggers() {
     std::vector<TriggerPair>& now = triggersNow;
     now.clear();
-    int n = dispatcher.getNumManifolds();
+    // A trigger makes no contact: its manifolds are all in the dispatcher's quiet list.
+    int n = dispatcher.numQuietManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher.quietManifold(i);
         ColliderProxy* a = ColliderProxyOf(m->getBody0());
         ColliderProxy* b = ColliderProxyOf(m->getBody1());
         if (!a || !b || !(a->trigger || b->trigger)) continue;

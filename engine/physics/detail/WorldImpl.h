@@ -8,6 +8,7 @@
 #include "engine/memory/BlockLists.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPoint.h"
+#include "engine/physics/detail/LayeredBroadphase.h"
 #include "engine/physics/detail/Proxies.h"
 
 namespace engine {
@@ -28,11 +29,21 @@ private:
     const WorldImpl& world_;
 };
 
-// Carries the world to the near callback.
+// Carries the world to the near callback. The manifolds of pairs that make no contact (a trigger, a
+// collider riding a body) are kept in a list of their own: the solver's list, which Bullet reorders
+// as manifolds come and go, then holds contacts only, so trigger pairs never change its order.
 class Dispatcher : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, WorldImpl& w) : btCollisionDispatcher(config), owner(w) {}
     WorldImpl& owner;
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+    int numQuietManifolds() const { return quiet_.size(); }
+    btPersistentManifold* quietManifold(int i) { return quiet_[i]; }
+
+private:
+    btAlignedObjectArray<btPersistentManifold*> quiet_;
 };
 
 // Bullet's world, with two of its per-step scans over every object narrowed to what can have
@@ -100,7 +111,8 @@ struct WorldImpl {
 
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config, *this};
-    btDbvtBroadphase broadphase;
+    std::uint32_t layerCollides[32];
+    LayeredBroadphase broadphase{layerCollides};
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config, *this};
     PairFilter filter{*this};
@@ -109,7 +121,6 @@ struct WorldImpl {
     std::vector<std::unique_ptr<ColliderProxy>> parked;  // of disabled colliders
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
-    std::uint32_t layerCollides[32];
     bool queriesHitTriggers = true;
     int collidersSynced = 0;  // colliders whose transform moved, at the last step
 
