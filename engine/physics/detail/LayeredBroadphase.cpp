@@ -85,12 +85,6 @@ int LayerSlotOf(const void* user) {
     return p->layer;
 }
 
-bool MakesNoContact(const void* user) {
-    const auto* o = static_cast<const btCollisionObject*>(user);
-    const ProxyBase* p = ProxyOf(o);
-    return p && p->kind == ProxyBase::Kind::Collider && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
-}
-
 }  // namespace
 
 // Adds the pairs a walk finds to the cache (the pair filter decides there).
@@ -151,7 +145,6 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     void* mem = btAlignedAlloc(sizeof(Proxy), 16);
     auto* proxy = new (mem) Proxy(aabbMin, aabbMax, userPtr, group, mask);
     proxy->part = LayerSlotOf(userPtr) * kKinds + KindOf(userPtr, group, mask);
-    proxy->margin = MakesNoContact(userPtr) ? quietMargin : gDbvtMargin;
     Part& part = parts_[proxy->part];
     if (!part.used) {
         part.used = true;
@@ -210,7 +203,7 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
         collide = true;
     } else if (Intersect(proxy->leaf->volume, aabb)) {  // moving within reach of its last box
         const btVector3 velocity(0, 0, 0);              // no look-ahead (Bullet's default)
-        collide = part.sets[kMoving].update(proxy->leaf, aabb, velocity, proxy->margin);
+        collide = part.sets[kMoving].update(proxy->leaf, aabb, velocity, gDbvtMargin);
     } else {  // jumped
         part.sets[kMoving].update(proxy->leaf, aabb);
         collide = true;

@@ -38,7 +38,6 @@ public:
         Proxy* links[2] = {nullptr, nullptr};
         int stage = 0;
         int part = 0;
-        btScalar margin = 0;  // how far its tree box reaches past its box while it moves
     };
 
     // `layerRows`: the world's layer matrix (row a, bit b: layers a and b meet), read live.
@@ -79,10 +78,6 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void resetPool(btDispatcher* dispatcher) override;
     void printStats() override {}
-
-    // A proxy that makes no contact (a trigger, a collider riding a body) gets a wider tree box:
-    // it only needs its pairs found, not found late, so it re-enters its tree less often.
-    btScalar quietMargin = btScalar(0.5);
 
     int leaves() const;
 
