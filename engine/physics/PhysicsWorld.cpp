@@ -113,6 +113,53 @@ bool BoxFollowsMotion(const btCollisionObject* o) {
 }
 }  // namespace
 
+void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    if (stale_) {
+        simulated_.resize(0);
+        for (int i = 0; i < objects.size(); ++i)
+            if (!objects[i]->isStaticOrKinematicObject()) simulated_.push_back(i);
+        stale_ = false;
+        full_ = true;
+    }
+    if (full_) {
+        btSimulationIslandManager::updateActivationState(world, dispatcher);
+        return;
+    }
+    for (int k = 0; k < simulated_.size(); ++k) {
+        btCollisionObject* o = objects[simulated_[k]];
+        o->setIslandTag(k);
+        o->setCompanionId(-1);
+        o->setHitFraction(btScalar(1));
+    }
+    initUnionFind(simulated_.size());
+    findUnions(dispatcher, world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld* world) {
+    if (full_) {
+        btSimulationIslandManager::storeIslandActivationState(world);
+        full_ = false;
+        return;
+    }
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int k = 0; k < simulated_.size(); ++k) {
+        btCollisionObject* o = objects[simulated_[k]];
+        o->setIslandTag(getUnionFind().find(k));
+        getUnionFind().getElement(k).m_sz = simulated_[k];
+        o->setCompanionId(-1);
+    }
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
+                             WorldImpl& w)
+    : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {
+    // Bullet owns and frees the manager it holds.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(IslandManager), 16)) IslandManager();
+}
+
 void DynamicsWorld::Rebox(btCollisionObject* o) {
     updateSingleAabb(o);
     ProxyBase* p = ProxyOf(o);
@@ -142,6 +189,7 @@ void DynamicsWorld::Remove(btRigidBody* b) {
 }
 void DynamicsWorld::ObjectsChanged() {
     wakeableStale_ = true;
+    islands().ObjectsChanged();
     // Room for every object now, while one is entering: the scan's list never grows in a quiet step.
     if (wakeable_.capacity() < m_collisionObjects.size()) wakeable_.reserve(m_collisionObjects.size() * 2);
 }
@@ -671,7 +719,8 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
     btRigidBody* body = b.body.get();
     bool wasIn = b.inWorld;
     if (readd && wasIn) RemoveBodyFromWorld(b);
-    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    const int flagsBefore = body->getCollisionFlags();
+    int flags = flagsBefore & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (rb->isKinematic()) {
         body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setMassProps(0, btVector3(0, 0, 0));
@@ -681,6 +730,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
         if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(rb->mass(), inertia);
         body->setMassProps(rb->mass(), inertia);
     }
+    if (body->getCollisionFlags() != flagsBefore) world.KindChanged();
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(rb->useGravity() && !rb->isKinematic() ? ToBt(gravity) : btVector3(0, 0, 0));
     body->setDamping(0, 0);

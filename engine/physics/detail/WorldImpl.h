@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "engine/core/Object.h"
 #include "engine/memory/BlockLists.h"
 #include "engine/physics/Collision.h"
@@ -46,13 +48,27 @@ private:
     btAlignedObjectArray<btPersistentManifold*> quiet_;
 };
 
+// Bullet's island scans visit the simulated bodies only. Bullet's own also sets, every step, what
+// a static or kinematic object already holds from the last full scan (no island, no solver body,
+// a whole step's travel); a full scan runs again whenever objects or their kinds change.
+class IslandManager : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
+    void ObjectsChanged() { stale_ = true; }
+
+private:
+    btAlignedObjectArray<int> simulated_;  // places in the world's list of its simulated bodies
+    bool stale_ = true;
+    bool full_ = false;  // this step's scans are Bullet's own
+};
+
 // Bullet's world, with two of its per-step scans over every object narrowed to what can have
 // changed. Each gives the same result, in the same order, as Bullet's own.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
-                  WorldImpl& w)
-        : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {}
+                  WorldImpl& w);
     // Visits only the objects that can be awake, in the world's order; one whose pose and shape
     // are those its box was last worked out for keeps that box.
     void updateAabbs() override;
@@ -63,6 +79,8 @@ public:
     void Remove(btCollisionObject* o);
     void Add(btRigidBody* b, int group, int mask);
     void Remove(btRigidBody* b);
+    // A body turned kinematic or simulated.
+    void KindChanged() { islands().ObjectsChanged(); }
 
 protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
@@ -72,6 +90,7 @@ protected:
 private:
     WorldImpl& owner_;
     void ObjectsChanged();
+    IslandManager& islands() { return static_cast<IslandManager&>(*m_islandManager); }
     // The objects that can be awake, in the world's order, and whether the world changed since.
     btAlignedObjectArray<btCollisionObject*> wakeable_;
     bool wakeableStale_ = true;
