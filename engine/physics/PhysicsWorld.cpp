@@ -171,6 +171,7 @@ void DynamicsWorld::Rebox(btCollisionObject* o) {
     box.valid = o->getActivationState() != DISABLE_SIMULATION && !BoxFollowsMotion(o);
     box.pose = o->getWorldTransform();
     box.shape = o->getCollisionShape();
+    box.revision = o->getUpdateRevisionInternal();
 }
 
 void DynamicsWorld::Add(btCollisionObject* o, int group, int mask) {
@@ -203,29 +204,37 @@ void DynamicsWorld::updateAabbs() {
         wakeable_.resize(0);
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject* o = m_collisionObjects[i];
-            const ProxyBase* p = ProxyOf(o);
+            ProxyBase* p = ProxyOf(o);
             const bool sleeper = p && p->kind == ProxyBase::Kind::Collider &&
                                  (p->group == kGroupStatic || p->group == kGroupStaticTrigger) &&
                                  o->getActivationState() == ISLAND_SLEEPING;
-            if (!sleeper) wakeable_.push_back(o);
+            if (!sleeper) wakeable_.push_back({o, p ? &BoxOf(*p) : nullptr, BoxFollowsMotion(o)});
         }
         wakeableStale_ = false;
     }
-    btBroadphaseInterface* bp = getBroadphase();
-    btAlignedObjectArray<btCollisionObject*>& scan = m_forceUpdateAllAabbs ? m_collisionObjects : wakeable_;
-    for (int i = 0; i < scan.size(); ++i) {
-        btCollisionObject* o = scan[i];
-        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
-        ProxyBase* p = ProxyOf(o);
-        const BoxBasis* box = p ? &BoxOf(*p) : nullptr;
-        if (box && box->valid && box->shape == o->getCollisionShape() && !BoxFollowsMotion(o) &&
-            SameBits(box->pose, o->getWorldTransform())) {
-            // The box it would work out is the one it holds; the broadphase still hears of it, as
-            // it keeps an object told of each step among its moving ones.
-            btBroadphaseProxy* h = o->getBroadphaseHandle();
-            const btVector3 lo = h->m_aabbMin, hi = h->m_aabbMax;
-            bp->setAabb(h, lo, hi, m_dispatcher1);
-            continue;
+    if (m_forceUpdateAllAabbs) {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) Rebox(m_collisionObjects[i]);
+        return;
+    }
+    for (int i = 0; i < wakeable_.size(); ++i) {
+        const Wakeable& w = wakeable_[i];
+        btCollisionObject* o = w.object;
+        if (!o->isActive()) continue;
+        BoxBasis* box = w.box;
+        if (box && box->valid && !w.followsMotion) {
+            // Bullet moves only simulated bodies itself; anything else changes pose or shape
+            // through setters that count the object's updates.
+            bool same = o->getUpdateRevisionInternal() == box->revision;
+            if (!same && box->shape == o->getCollisionShape() && SameBits(box->pose, o->getWorldTransform())) {
+                same = true;
+                box->revision = o->getUpdateRevisionInternal();
+            }
+            if (same) {
+                // The box it would work out is the one it holds: the broadphase only hears that it
+                // is still among the moving.
+                owner_.broadphase.Touch(o->getBroadphaseHandle());
+                continue;
+            }
         }
         Rebox(o);
     }
@@ -237,12 +246,20 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         btRigidBody* body = b.body.get();
         if (!b.inWorld || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
         BodyProxy::Kept& k = b.kinematic;
+        if (k.valid && k.step == timeStep && !body->getMotionState()) {
+            // Nothing was set on it since its last working-out (Bullet writes a kinematic body's
+            // state only here).
+            if (body->getUpdateRevisionInternal() == k.revision) continue;
+            const btTransform& pose = body->getWorldTransform();
+            if (SameBits(pose, k.pose) && SameBits(body->getInterpolationWorldTransform(), k.pose) &&
+                SameBits(body->getLinearVelocity(), k.linear) && SameBits(body->getAngularVelocity(), k.angular) &&
+                SameBits(body->getInterpolationLinearVelocity(), k.linear) &&
+                SameBits(body->getInterpolationAngularVelocity(), k.angular)) {
+                k.revision = body->getUpdateRevisionInternal();
+                continue;  // it would write what it holds
+            }
+        }
         const btTransform& pose = body->getWorldTransform();
-        if (k.valid && k.step == timeStep && !body->getMotionState() && SameBits(pose, k.pose) &&
-            SameBits(body->getInterpolationWorldTransform(), k.pose) && SameBits(body->getLinearVelocity(), k.linear) &&
-            SameBits(body->getAngularVelocity(), k.angular) && SameBits(body->getInterpolationLinearVelocity(), k.linear) &&
-            SameBits(body->getInterpolationAngularVelocity(), k.angular))
-            continue;  // it would write what it holds
         const bool still = SameBits(body->getInterpolationWorldTransform(), pose);
         body->saveKinematicState(timeStep);
         k.valid = still && timeStep != 0 && !body->getMotionState();
@@ -251,6 +268,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         k.linear = body->getLinearVelocity();
         k.angular = body->getAngularVelocity();
         k.step = timeStep;
+        k.revision = body->getUpdateRevisionInternal();
     }
 }
 
@@ -331,7 +349,12 @@ WorldImpl::WorldImpl() {
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (a && b && (a->trigger || b->trigger)) {
+    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
+    const bool triggerPair = a && b && (a->trigger || b->trigger);
+    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
+    // around things standing still costs nothing a step. (A pair answered below never has a test.)
+    if (pair.m_algorithm && triggerPair && a->movedAt < owner.pass && b->movedAt < owner.pass) return;
+    if (triggerPair) {
         ColliderProxy* sphere = nullptr;
         ColliderProxy* concave = nullptr;
         if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
@@ -345,15 +368,10 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
             btScalar dist = DistanceToConcave(concave->build.shape.get(), concave->object.getWorldTransform(),
                                               sphere->object.getWorldTransform().getOrigin(), r, true);
-            if (dist <= r) static_cast<Dispatcher&>(d).owner.quickOverlaps.emplace_back(a, b);
+            if (dist <= r) owner.quickOverlaps.emplace_back(a, b);
             return;
         }
     }
-    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
-    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
-    // around things standing still costs nothing a step.
-    if (pair.m_algorithm && a && b && (a->trigger || b->trigger) && a->movedAt < owner.pass && b->movedAt < owner.pass)
-        return;
     if (!pair.m_algorithm) ++owner.pairsMet;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }

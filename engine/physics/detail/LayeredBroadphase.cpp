@@ -219,6 +219,18 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
     }
 }
 
+void LayeredBroadphase::Touch(btBroadphaseProxy* absproxy) {
+    auto* proxy = static_cast<Proxy*>(absproxy);
+    if (proxy->stage == kStages) {
+        setAabb(proxy, btVector3(proxy->m_aabbMin), btVector3(proxy->m_aabbMax), nullptr);
+        return;
+    }
+    // Its tree box holds its box: only its place among the moving changes.
+    ListRemove(proxy, stageRoots_[proxy->stage]);
+    proxy->stage = stageCurrent_;
+    ListAppend(proxy, stageRoots_[stageCurrent_]);
+}
+
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // Keep the trees in shape, a little each step.
     for (std::uint16_t i : used_) {

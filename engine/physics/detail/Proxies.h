@@ -80,6 +80,7 @@ struct BodyProxy;
 struct BoxBasis {
     btTransform pose;
     const btCollisionShape* shape = nullptr;
+    int revision = 0;  // the object's update count then: unchanged, so are its pose and shape
     bool valid = false;
 };
 
@@ -156,6 +157,7 @@ struct BodyProxy final : ProxyBase {
         btTransform pose;
         btVector3 linear, angular;
         btScalar step = 0;
+        int revision = 0;  // the body's update count then: unchanged, nothing was set on it since
         bool valid = false;
     } kinematic;
     BoxBasis box;

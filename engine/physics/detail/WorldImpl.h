@@ -80,7 +80,10 @@ public:
     void Add(btRigidBody* b, int group, int mask);
     void Remove(btRigidBody* b);
     // A body turned kinematic or simulated.
-    void KindChanged() { islands().ObjectsChanged(); }
+    void KindChanged() {
+        islands().ObjectsChanged();
+        wakeableStale_ = true;
+    }
 
 protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
@@ -92,7 +95,12 @@ private:
     void ObjectsChanged();
     IslandManager& islands() { return static_cast<IslandManager&>(*m_islandManager); }
     // The objects that can be awake, in the world's order, and whether the world changed since.
-    btAlignedObjectArray<btCollisionObject*> wakeable_;
+    struct Wakeable {
+        btCollisionObject* object;
+        BoxBasis* box;  // null for an object the world did not make
+        bool followsMotion;
+    };
+    btAlignedObjectArray<Wakeable> wakeable_;
     bool wakeableStale_ = true;
 };
 
