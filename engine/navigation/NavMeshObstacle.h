@@ -1,57 +1,33 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 // A shape that cuts a hole into the mesh while enabled and carving. Changes take effect in the
 // next Navigation phase (tiles under the shape are rebuilt); agents whose paths crossed it replan.
-class NavMeshObstacle : public Component, private TransformWatcher {
+class NavMeshObstacle : public Component {
 public:
-    ~NavMeshObstacle() override;
-
     enum class Shape { Box, Capsule };  // a capsule carves as an upright cylinder
 
     Shape shape() const { return shape_; }
-    void SetShape(Shape s) {
-        shape_ = s;
-        changed_ = true;
-    }
+    void SetShape(Shape s) { shape_ = s; }
     // Local space. For a capsule: x and z are the diameter, y the height.
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& c) {
-        center_ = c;
-        changed_ = true;
-    }
+    void SetCenter(const Vector3& c) { center_ = c; }
     const Vector3& size() const { return size_; }
-    void SetSize(const Vector3& s) {
-        size_ = s;
-        changed_ = true;
-    }
+    void SetSize(const Vector3& s) { size_ = s; }
     bool carving() const { return carving_; }
-    void SetCarving(bool on) {
-        carving_ = on;
-        changed_ = true;
-    }
-    // Whether the shape, its settings or its pose (here or above) changed since the navigation last
-    // placed it; the navigation clears it.
-    bool changed() const { return changed_; }
-    void ClearChanged() { changed_ = false; }
+    void SetCarving(bool on) { carving_ = on; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void TransformChanged() override { changed_ = true; }
-    void TransformDestroyed() override { watching_ = false; }
-
     Shape shape_ = Shape::Box;
     Vector3 center_ = Vector3::zero();
     Vector3 size_ = Vector3::one();
     bool carving_ = false;
-    bool changed_ = true;
-    bool watching_ = false;
 };
 
 }  // namespace engine

@@ -694,13 +694,13 @@ void NavigationWorld::UpdateObstacles() {
     });
     for (auto& e : obstacles_) {
         NavMeshObstacle* o = e.obstacle.get();
+        Transform* t = o->transform();
         // A carved obstacle that did not move (nor its parents) stands as it is: walls do not move,
         // and recomputing hundreds of placements each frame costs more than the carving.
-        if (e.ref && o->carving() && !o->changed() && e.shape == o->shape() && e.localSize == o->size() &&
+        if (e.ref && o->carving() && !t->hasChanged() && e.shape == o->shape() && e.localSize == o->size() &&
             e.localCenter == o->center())
             continue;
-        o->ClearChanged();
-        Transform* t = o->transform();
+        t->SetHasChanged(false);
         e.localSize = o->size();
         e.localCenter = o->center();
         const Vector3 scale = t->lossyScale();
