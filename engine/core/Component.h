@@ -33,7 +33,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -96,6 +96,7 @@ private:
     friend class Lifecycle;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here for the many per-frame reads
     std::uint32_t callbackMask_ = 0;
     int typeId_ = -1;
     std::int64_t enableSeq_ = 0;  // orders components of equal execution order

@@ -26,6 +26,7 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->typeId_ = detail::ComponentTypeId<Transform>();
     components_.push_back(std::move(t));
 }
@@ -55,7 +56,9 @@ void GameObject::SetLayer(int layer) {
         EngineLog::Errorf("layer {} out of range for {}", layer, name());
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (TransformWatcher* w = transform_ ? transform_->watcher() : nullptr) w->TransformChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -74,6 +77,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c, std::uint32_t mask, int typeId) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     raw->callbackMask_ = mask;
     raw->typeId_ = typeId;
     callbacksOfComponents_ |= mask;

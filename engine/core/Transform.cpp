@@ -10,7 +10,15 @@
 namespace engine {
 
 Transform::Transform() = default;
-Transform::~Transform() = default;
+
+Transform::~Transform() {
+    // Children die first, so what is left counted here is this transform's own watch.
+    if (watchedBelow_ && parent_) parent_->CountWatched(-static_cast<std::int64_t>(watchedBelow_));
+    if (TransformWatcher* w = watcher_) {
+        watcher_ = nullptr;
+        w->TransformDestroyed();
+    }
+}
 
 namespace {
 std::uint64_t g_poseEpoch = 0;
@@ -21,9 +29,32 @@ bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y =
 }  // namespace
 
 void Transform::MarkChanged() {
-    hasChanged_ = true;
     poseVersion_ = ++g_poseEpoch;
-    for (auto& c : children_) c->transform()->MarkChanged();
+    if (watchedBelow_) TellWatchers();
+}
+
+void Transform::TellWatchers() {
+    if (watcher_) watcher_->TransformChanged();
+    for (auto& c : children_) {
+        Transform* t = c->transform();
+        if (t->watchedBelow_) t->TellWatchers();
+    }
+}
+
+void Transform::CountWatched(std::int64_t delta) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watchedBelow_) + delta);
+}
+
+void Transform::SetWatcher(TransformWatcher* w) {
+    const std::int64_t delta = (w ? 1 : 0) - (watcher_ ? 1 : 0);
+    watcher_ = w;
+    if (delta) CountWatched(delta);
+}
+
+void Transform::SetHasChanged(bool v) {
+    hasChanged_ = v;
+    if (!v) clearedAt_ = poseVersion();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -199,6 +230,8 @@ std::unique_ptr<GameObject> Transform::Detach() {
         if (list[i].get() == gameObject()) {
             auto owned = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            if (watchedBelow_ && parent_) parent_->CountWatched(-static_cast<std::int64_t>(watchedBelow_));
+            parent_ = nullptr;  // counted out above: a detached object must not reach its old parent
             return owned;
         }
     return nullptr;
@@ -219,6 +252,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!self) return;
     parent_ = newParent;
     if (newParent) {
+        if (watchedBelow_) newParent->CountWatched(watchedBelow_);
         newParent->children_.push_back(std::move(self));
         gameObject()->SetSceneRecursive(newParent->gameObject()->scene());
     } else {

@@ -15,6 +15,18 @@ class GameObject;
 
 enum class Space { World, Self };
 
+// Hears of changes to a transform it watches: its pose (set here or on a parent) and its object's
+// layer. Only engine/physics watches; one watcher per transform (a watcher may chain others).
+class TransformWatcher {
+public:
+    virtual void TransformChanged() = 0;
+    // The transform is being destroyed while still watched.
+    virtual void TransformDestroyed() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of an object, and its place in the hierarchy. A transform owns
 // its children's objects; the scene owns the roots.
 class Transform final : public Component {
@@ -82,11 +94,19 @@ public:
     void DetachChildren();
 
     // Set when the pose of this transform or of a parent changes; cleared by whoever reads it.
-    bool hasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool v) { hasChanged_ = v; }
+    bool hasChanged() const { return hasChanged_ || poseVersion() > clearedAt_; }
+    void SetHasChanged(bool v);
     // Changes whenever the world pose or the place in the hierarchy changes, here or above; a
-    // reader keeps the value it saw to tell whether anything moved since.
-    std::uint64_t poseVersion() const { return poseVersion_; }
+    // reader keeps the value it saw to tell whether anything moved since. A move stamps only the
+    // transform it was made on, so this is the newest stamp on the way to the root.
+    std::uint64_t poseVersion() const {
+        std::uint64_t v = poseVersion_;
+        for (const Transform* t = parent_; t; t = t->parent_) v = t->poseVersion_ > v ? t->poseVersion_ : v;
+        return v;
+    }
+
+    TransformWatcher* watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* w);
 
 private:
     friend class GameObject;
@@ -95,6 +115,8 @@ private:
     friend class Object;
     friend class Application;
     void MarkChanged();
+    void TellWatchers();  // of this subtree
+    void CountWatched(std::int64_t delta);  // on this transform and every one above it
     std::unique_ptr<GameObject> Detach();  // removes this object from its parent or scene
 
     Vector3 localPosition_ = Vector3::zero();
@@ -103,6 +125,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::uint64_t poseVersion_ = 0;
+    std::uint64_t clearedAt_ = 0;  // the pose version hasChanged was last cleared at
+    TransformWatcher* watcher_ = nullptr;
+    std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
     bool hasChanged_ = true;
 };
 

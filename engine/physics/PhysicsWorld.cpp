@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -279,6 +281,9 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
 }
 
 WorldImpl::~WorldImpl() {
+    for (auto* list : {&colliders, &parked})
+        for (auto& p : *list) Unwatch(*p);
+    for (auto& b : bodies) Unwatch(*b);
     for (auto& p : colliders) {
         if (p->inWorld) world.Remove(&p->object);
         if (p->collider) p->collider->proxy_ = nullptr;
@@ -333,6 +338,98 @@ BodyProxy* WorldImpl::FindBody(const Collider* c) const {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- watching transforms
+
+namespace {
+void SetBit(std::vector<std::uint64_t>& bits, std::size_t i) {
+    const std::size_t w = i >> 6;
+    if (w >= bits.size()) bits.resize(w + 1, 0);  // room is made when a list grows; this is a guard
+    bits[w] |= std::uint64_t{1} << (i & 63);
+}
+void ClearBit(std::vector<std::uint64_t>& bits, std::size_t i) {
+    if ((i >> 6) < bits.size()) bits[i >> 6] &= ~(std::uint64_t{1} << (i & 63));
+}
+bool TestBit(const std::vector<std::uint64_t>& bits, std::size_t i) {
+    return (i >> 6) < bits.size() && ((bits[i >> 6] >> (i & 63)) & 1u);
+}
+// The first set bit at or after i; SIZE_MAX when there is none.
+std::size_t NextBit(const std::vector<std::uint64_t>& bits, std::size_t i) {
+    std::size_t w = i >> 6;
+    if (w >= bits.size()) return SIZE_MAX;
+    std::uint64_t word = bits[w] & (~std::uint64_t{0} << (i & 63));
+    while (!word) {
+        if (++w >= bits.size()) return SIZE_MAX;
+        word = bits[w];
+    }
+    return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+}
+// The last slot of a list moved into `to`: its bit goes with it.
+void MoveBit(std::vector<std::uint64_t>& bits, std::size_t from, std::size_t to) {
+    if (from != to) {
+        if (TestBit(bits, from))
+            SetBit(bits, to);
+        else
+            ClearBit(bits, to);
+    }
+    ClearBit(bits, from);
+}
+void RoomForBits(std::vector<std::uint64_t>& bits, std::size_t slots) {
+    if (bits.size() * 64 < slots) bits.resize((slots + 63) / 64, 0);
+}
+}  // namespace
+
+void ProxyBase::TransformChanged() {
+    for (ProxyBase* q = this; q; q = q->nextWatch)
+        if (q->world) q->world->NoteMoved(*q);
+}
+
+void ProxyBase::TransformDestroyed() {
+    for (ProxyBase* q = this; q;) {
+        ProxyBase* next = q->nextWatch;
+        q->watched = nullptr;
+        q->nextWatch = nullptr;
+        q = next;
+    }
+}
+
+void WorldImpl::Watch(ProxyBase& p, Transform* t) {
+    if (p.watched == t || !t) return;
+    Unwatch(p);
+    p.world = this;
+    p.watched = t;
+    p.nextWatch = static_cast<ProxyBase*>(t->watcher());
+    t->SetWatcher(&p);
+}
+
+void WorldImpl::Unwatch(ProxyBase& p) {
+    Transform* t = p.watched;
+    if (!t) return;
+    auto* head = static_cast<ProxyBase*>(t->watcher());
+    if (head == &p) {
+        t->SetWatcher(p.nextWatch);
+    } else {
+        for (ProxyBase* q = head; q; q = q->nextWatch)
+            if (q->nextWatch == &p) {
+                q->nextWatch = p.nextWatch;
+                break;
+            }
+    }
+    p.watched = nullptr;
+    p.nextWatch = nullptr;
+}
+
+void WorldImpl::NoteMoved(ProxyBase& p) {
+    if (p.kind == ProxyBase::Kind::Collider) {
+        auto& c = static_cast<ColliderProxy&>(p);
+        if (c.slot >= colliders.size() || colliders[c.slot].get() != &c) return;  // parked
+        SetBit(movedColliders, c.slot);
+        if (c.body) SetBit(movedBodies, c.body->slot);
+    } else {
+        auto& b = static_cast<BodyProxy&>(p);
+        if (b.slot < bodies.size() && bodies[b.slot].get() == &b) SetBit(movedBodies, b.slot);
+    }
+}
+
 // ---------------------------------------------------------------- colliders
 
 namespace {
@@ -362,6 +459,7 @@ void WorldImpl::AddCollider(Collider* c) {
         const std::size_t all = colliders.size() + parked.size() + 1;
         for (auto* list : {&colliders, &parked})
             if (list->capacity() < all) list->reserve(std::max(all, 2 * list->capacity()));
+        RoomForBits(movedColliders, colliders.capacity());
     }
     ColliderProxy& p = *owned;
     p.collider = c;
@@ -372,7 +470,9 @@ void WorldImpl::AddCollider(Collider* c) {
     p.slot = colliders.size();
     p.object.setUserPointer(static_cast<ProxyBase*>(&p));
     c->proxy_ = &p;
+    Watch(p, c->transform());
     colliders.push_back(std::move(owned));
+    ClearBit(movedColliders, p.slot);
     p.body = nullptr;
     p.childIndex = -1;
     BodyProxy* b = FindBody(c);
@@ -391,6 +491,7 @@ void WorldImpl::RemoveCollider(Collider* c) {
     c->proxy_ = nullptr;
     std::size_t slot = p.slot;
     if (slot < colliders.size() && colliders[slot].get() == &p) {
+        MoveBit(movedColliders, colliders.size() - 1, slot);
         std::unique_ptr<ColliderProxy> owned = TakeSlot(colliders, slot);
         owned->slot = parked.size();
         owned->shapeStale = false;
@@ -404,7 +505,7 @@ void WorldImpl::DropCollider(Collider* c) {
     RemoveCollider(c);
     ColliderProxy* back = c->parked_;
     c->parked_ = nullptr;
-    if (back && back->slot < parked.size() && parked[back->slot].get() == back) TakeSlot(parked, back->slot);
+    if (back && back->slot < parked.size() && parked[back->slot].get() == back) Unwatch(*TakeSlot(parked, back->slot));
 }
 
 void WorldImpl::RebuildCollider(Collider* c) {
@@ -562,7 +663,10 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     b.body->setAngularVelocity(ToBt(rb->angularVelocity_));
     b.layer = rb->gameObject()->layer();
     rb->proxy_ = &b;
+    Watch(b, rb->transform());
     bodies.push_back(std::move(owned));
+    RoomForBits(movedBodies, bodies.capacity());
+    ClearBit(movedBodies, b.slot);
     // Colliders below now belong to this body, unless a nearer body holds them.
     for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
         if (c->proxy_ && FindBody(c) == &b && c->proxy_->body != &b) {
@@ -594,8 +698,10 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
         Insert(*p);
         if (next && !p->trigger && p->hasShape && p->build.compoundChild) RebuildCompound(*next);
     }
+    Unwatch(b);
     std::size_t slot = b.slot;
     if (slot < bodies.size() && bodies[slot].get() == &b) {
+        MoveBit(movedBodies, bodies.size() - 1, slot);
         if (slot + 1 != bodies.size()) {
             bodies[slot] = std::move(bodies.back());
             bodies[slot]->slot = slot;
@@ -691,7 +797,9 @@ void WorldImpl::Simulate(float dt) {
 // Transforms moved by code since the last step go into the simulation.
 void WorldImpl::SyncIn(float dt) {
     collidersSynced = 0;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
+    // Only colliders told of a move or a layer change since the last step can differ.
+    for (std::size_t i = NextBit(movedColliders, 0); i < colliders.size(); i = NextBit(movedColliders, i + 1)) {
+        ClearBit(movedColliders, i);
         ColliderProxy& p = *colliders[i];
         const Transform* t = p.transform;
         if (p.gameObject->layer() != p.layer) {
@@ -718,58 +826,62 @@ void WorldImpl::SyncIn(float dt) {
         p.movedAt = pass;
         world.Rebox(&p.object);
     }
-    for (auto& owned : bodies) {
-        BodyProxy& b = *owned;
+    for (std::size_t bi = 0; bi < bodies.size(); ++bi) {
+        BodyProxy& b = *bodies[bi];
         btRigidBody* body = b.body.get();
         Rigidbody* rb = b.rb;
         const Transform* t = b.transform;
-        if (b.gameObject->layer() != b.layer) {
-            RemoveBodyFromWorld(b);
-            AddBodyToWorld(b);
-        }
         bool dynamic = !rb->isKinematic();
-        if (!b.chain.Same(t)) {
-            b.chain.Capture(t);
-            Matrix4x4 m = t->localToWorldMatrix();
-            if (!SameMatrix(m, b.lastMatrix)) {
-                b.lastMatrix = m;
-                btTransform pose = ObjectPose(m);
-                body->setWorldTransform(pose);
-                if (dynamic) body->setInterpolationWorldTransform(pose);
-                body->activate(true);
+        // Untold, neither the body's transform nor any of its colliders' moved, nor its layer.
+        if (TestBit(movedBodies, bi)) {
+            ClearBit(movedBodies, bi);
+            if (b.gameObject->layer() != b.layer) {
+                RemoveBodyFromWorld(b);
+                AddBodyToWorld(b);
             }
+            if (!b.chain.Same(t)) {
+                b.chain.Capture(t);
+                Matrix4x4 m = t->localToWorldMatrix();
+                if (!SameMatrix(m, b.lastMatrix)) {
+                    b.lastMatrix = m;
+                    btTransform pose = ObjectPose(m);
+                    body->setWorldTransform(pose);
+                    if (dynamic) body->setInterpolationWorldTransform(pose);
+                    body->activate(true);
+                }
+            }
+            // A child collider moved on its own (an animated hit box) or with the body.
+            bool childMoved = false;
+            btTransform bodyPose;
+            bool havePose = false;
+            for (ColliderProxy* p : b.colliders) {
+                const Transform* ct = p->transform;
+                if (p->chain.Same(ct)) continue;
+                ++collidersSynced;
+                p->chain.Capture(ct);
+                Matrix4x4 mc = ct->localToWorldMatrix();
+                if (SameMatrix(mc, p->lastMatrix)) continue;
+                p->lastMatrix = mc;
+                if (AbsScale(mc) != p->lastScale) {
+                    Reinsert(*p);
+                    continue;
+                }
+                if (!havePose) {
+                    bodyPose = ObjectPose(b.lastMatrix);
+                    havePose = true;
+                }
+                btTransform local = bodyPose.inverse() * ShapePose(mc, p->build);
+                bool changed = !(local.getOrigin() - p->localToBody.getOrigin()).fuzzyZero() ||
+                               local.getRotation().angleShortestPath(p->localToBody.getRotation()) > btScalar(1e-5);
+                p->localToBody = local;
+                if (changed && p->childIndex >= 0 && p->childIndex < b.compound->getNumChildShapes()) {
+                    b.compound->updateChildTransform(p->childIndex, local, true);
+                    childMoved = true;
+                }
+                PlaceAttached(*p, body->getWorldTransform());
+            }
+            if (childMoved && b.inWorld) world.Rebox(body);
         }
-        // A child collider moved on its own (an animated hit box) or with the body.
-        bool childMoved = false;
-        btTransform bodyPose;
-        bool havePose = false;
-        for (ColliderProxy* p : b.colliders) {
-            const Transform* ct = p->transform;
-            if (p->chain.Same(ct)) continue;
-            ++collidersSynced;
-            p->chain.Capture(ct);
-            Matrix4x4 mc = ct->localToWorldMatrix();
-            if (SameMatrix(mc, p->lastMatrix)) continue;
-            p->lastMatrix = mc;
-            if (AbsScale(mc) != p->lastScale) {
-                Reinsert(*p);
-                continue;
-            }
-            if (!havePose) {
-                bodyPose = ObjectPose(b.lastMatrix);
-                havePose = true;
-            }
-            btTransform local = bodyPose.inverse() * ShapePose(mc, p->build);
-            bool changed = !(local.getOrigin() - p->localToBody.getOrigin()).fuzzyZero() ||
-                           local.getRotation().angleShortestPath(p->localToBody.getRotation()) > btScalar(1e-5);
-            p->localToBody = local;
-            if (changed && p->childIndex >= 0 && p->childIndex < b.compound->getNumChildShapes()) {
-                b.compound->updateChildTransform(p->childIndex, local, true);
-                childMoved = true;
-            }
-            PlaceAttached(*p, body->getWorldTransform());
-        }
-        if (childMoved && b.inWorld) world.Rebox(body);
         if (b.hasMovePosition || b.hasMoveRotation) {
             btTransform target = body->getWorldTransform();
             if (b.hasMovePosition) target.setOrigin(ToBt(b.movePosition));

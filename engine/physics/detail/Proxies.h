@@ -83,17 +83,28 @@ struct BoxBasis {
     bool valid = false;
 };
 
-struct ProxyBase {
+struct WorldImpl;
+
+// Every proxy watches its transform, so the per-step sync visits only what moved. Proxies sharing
+// a transform chain from the one the transform holds.
+struct ProxyBase : TransformWatcher {
     enum class Kind { Collider, Body };
     explicit ProxyBase(Kind k) : kind(k) {}
+    ProxyBase(const ProxyBase&) = delete;
+    ProxyBase& operator=(const ProxyBase&) = delete;
+    void TransformChanged() override;
+    void TransformDestroyed() override;
     Kind kind;
     int layer = 0;
     int group = 0;
     bool inWorld = false;
+    WorldImpl* world = nullptr;
+    Transform* watched = nullptr;
+    ProxyBase* nextWatch = nullptr;
 };
 
 // Line-aligned, with what the per-step scan reads of a still collider in its first line.
-struct alignas(64) ColliderProxy : ProxyBase {
+struct alignas(64) ColliderProxy final : ProxyBase {
     ColliderProxy() : ProxyBase(Kind::Collider) {}
     const Transform* transform = nullptr;  // the collider's, cached for the per-step scan
     const GameObject* gameObject = nullptr;
@@ -118,7 +129,7 @@ struct alignas(64) ColliderProxy : ProxyBase {
     BoxBasis box;
 };
 
-struct BodyProxy : ProxyBase {
+struct BodyProxy final : ProxyBase {
     BodyProxy() : ProxyBase(Kind::Body) {}
     // The body's, cached for the per-step scan.
     const Transform* transform = nullptr;

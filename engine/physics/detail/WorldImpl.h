@@ -112,6 +112,12 @@ struct WorldImpl {
     std::uint32_t layerCollides[32];
     bool queriesHitTriggers = true;
     int collidersSynced = 0;  // colliders whose transform moved, at the last step
+    // Slots in `colliders` and `bodies` whose transform moved or whose object changed layer since the
+    // last sync, one bit each (a body's bit also stands for its colliders).
+    std::vector<std::uint64_t> movedColliders, movedBodies;
+    void Watch(ProxyBase& p, Transform* t);
+    void Unwatch(ProxyBase& p);
+    void NoteMoved(ProxyBase& p);
 
     // Contacts: pairs of collider ids (lower id first) seen at the last step.
     struct TriggerPair {

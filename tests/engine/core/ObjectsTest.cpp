@@ -208,3 +208,80 @@ TEST_F(ObjectsTest, FindByNameAndTagSeesActiveObjectsOnly) {
     a->SetLayer(40);
     EXPECT_EQ(a->layer(), 0);
 }
+
+namespace {
+struct CountingWatcher final : TransformWatcher {
+    int changed = 0;
+    bool destroyed = false;
+    void TransformChanged() override { ++changed; }
+    void TransformDestroyed() override { destroyed = true; }
+};
+}  // namespace
+
+// A watcher hears moves made on its transform or above it and its object's layer changes; moves
+// elsewhere, before it was set or after it was taken off reach it no more.
+TEST_F(ObjectsTest, AWatcherHearsMovesHereOrAboveAndLayerChanges) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* arm = GameObject::Create("Arm", a->transform());
+    GameObject* hand = GameObject::Create("Hand", arm->transform());
+    GameObject* sibling = GameObject::Create("Sibling", a->transform());
+    CountingWatcher w;
+    hand->transform()->SetWatcher(&w);
+
+    a->transform()->SetPosition({1, 0, 0});
+    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+    hand->transform()->SetLocalPosition({0, 1, 0});
+    hand->transform()->SetLocalPosition({0, 1, 0});  // the same pose again moves nothing
+    sibling->transform()->SetPosition({5, 5, 5});
+    b->transform()->SetPosition({2, 0, 0});
+    EXPECT_EQ(w.changed, 3);
+    hand->SetLayer(7);
+    hand->SetLayer(7);
+    arm->SetLayer(8);
+    EXPECT_EQ(w.changed, 4);
+
+    // Moved under B: B's moves reach it, A's no longer.
+    arm->transform()->SetParent(b->transform());
+    const int afterMove = w.changed;
+    EXPECT_GE(afterMove, 5);
+    a->transform()->SetPosition({9, 0, 0});
+    EXPECT_EQ(w.changed, afterMove);
+    b->transform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(w.changed, afterMove + 1);
+
+    hand->transform()->SetWatcher(nullptr);
+    b->transform()->SetPosition({4, 0, 0});
+    EXPECT_EQ(w.changed, afterMove + 1);
+
+    CountingWatcher dying;
+    sibling->transform()->SetWatcher(&dying);
+    Object::DestroyImmediate(a);
+    Step();  // freed at the frame's end
+    EXPECT_TRUE(dying.destroyed);
+    EXPECT_FALSE(w.destroyed);
+}
+
+// hasChanged and the pose version see a parent's move; clearing hasChanged keeps the version.
+TEST_F(ObjectsTest, AParentsMoveChangesTheChildsVersionAndFlag) {
+    GameObject* p = GameObject::Create("P");
+    GameObject* c = GameObject::Create("C", p->transform());
+    c->transform()->SetHasChanged(false);
+    const std::uint64_t before = c->transform()->poseVersion();
+    EXPECT_FALSE(c->transform()->hasChanged());
+    p->transform()->SetPosition({0, 2, 0});
+    EXPECT_TRUE(c->transform()->hasChanged());
+    EXPECT_NE(c->transform()->poseVersion(), before);
+    const std::uint64_t moved = c->transform()->poseVersion();
+    c->transform()->SetHasChanged(false);
+    EXPECT_FALSE(c->transform()->hasChanged());
+    EXPECT_EQ(c->transform()->poseVersion(), moved);
+    c->transform()->SetHasChanged(true);
+    EXPECT_TRUE(c->transform()->hasChanged());
+    // Re-parented, even to a still parent, it has moved.
+    GameObject* q = GameObject::Create("Q");
+    c->transform()->SetHasChanged(false);
+    c->transform()->SetParent(q->transform(), false);
+    EXPECT_TRUE(c->transform()->hasChanged());
+    EXPECT_NE(c->transform()->poseVersion(), moved);
+}

@@ -55,4 +55,18 @@ TEST_F(LayerCollisionTest, ALayerChangedAtRunTimeAppliesAtTheNextStep) {
     EXPECT_LT(ball->transform()->position().y, 0);
 }
 
+// The same for a collider of no body that never moves: the step still hears of its new layer.
+TEST_F(LayerCollisionTest, AStillCollidersLayerChangedAtRunTimeApplies) {
+    Physics::IgnoreLayerCollision(12, 13);
+    GameObject* ground = Ground();
+    GameObject* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+    ball->SetLayer(13);
+    ball->AddComponent<Rigidbody>();
+    Fixed(10);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+    ground->SetLayer(12);
+    Fixed(30);
+    EXPECT_LT(ball->transform()->position().y, 0);
+}
+
 }  // namespace physicstest
