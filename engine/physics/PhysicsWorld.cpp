@@ -476,43 +476,22 @@ void RoomForBits(std::vector<std::uint64_t>& bits, std::size_t slots) {
 }  // namespace
 
 void ProxyBase::TransformChanged() {
-    for (ProxyBase* q = this; q; q = q->nextWatch)
-        if (q->world) q->world->NoteMoved(*q);
+    if (world) world->NoteMoved(*this);
 }
 
-void ProxyBase::TransformDestroyed() {
-    for (ProxyBase* q = this; q;) {
-        ProxyBase* next = q->nextWatch;
-        q->watched = nullptr;
-        q->nextWatch = nullptr;
-        q = next;
-    }
-}
+void ProxyBase::TransformDestroyed() { watched = nullptr; }
 
 void WorldImpl::Watch(ProxyBase& p, Transform* t) {
     if (p.watched == t || !t) return;
     Unwatch(p);
     p.world = this;
     p.watched = t;
-    p.nextWatch = static_cast<ProxyBase*>(t->watcher());
-    t->SetWatcher(&p);
+    t->AddWatcher(&p);
 }
 
 void WorldImpl::Unwatch(ProxyBase& p) {
-    Transform* t = p.watched;
-    if (!t) return;
-    auto* head = static_cast<ProxyBase*>(t->watcher());
-    if (head == &p) {
-        t->SetWatcher(p.nextWatch);
-    } else {
-        for (ProxyBase* q = head; q; q = q->nextWatch)
-            if (q->nextWatch == &p) {
-                q->nextWatch = p.nextWatch;
-                break;
-            }
-    }
+    if (p.watched) p.watched->RemoveWatcher(&p);
     p.watched = nullptr;
-    p.nextWatch = nullptr;
 }
 
 void WorldImpl::NoteMoved(ProxyBase& p) {

@@ -86,8 +86,7 @@ struct BoxBasis {
 
 struct WorldImpl;
 
-// Every proxy watches its transform, so the per-step sync visits only what moved. Proxies sharing
-// a transform chain from the one the transform holds.
+// Every proxy watches its transform, so the per-step sync visits only what moved.
 struct ProxyBase : TransformWatcher {
     enum class Kind { Collider, Body };
     explicit ProxyBase(Kind k) : kind(k) {}
@@ -101,7 +100,6 @@ struct ProxyBase : TransformWatcher {
     bool inWorld = false;
     WorldImpl* world = nullptr;
     Transform* watched = nullptr;
-    ProxyBase* nextWatch = nullptr;
 };
 
 // Line-aligned, with what the per-step scan reads of a still collider in its first line.
