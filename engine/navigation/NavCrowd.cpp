@@ -100,25 +100,32 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
     if (dt <= 0.0f || active_.empty()) return;
 
     const int n = static_cast<int>(active_.size());
-    if (!grid_ || gridCapacity_ < n * 4) {
-        dtFreeProximityGrid(grid_);
-        grid_ = dtAllocProximityGrid();
-        gridCapacity_ = std::max(64, n * 8);
-        if (!grid_ || !grid_->init(gridCapacity_, kGridCellSize)) {
-            dtFreeProximityGrid(grid_);
-            grid_ = nullptr;
-            gridCapacity_ = 0;
-            return;
-        }
-    }
-    grid_->clear();
+    if (gridCapacity_ < n * 4) gridCapacity_ = std::max(64, n * 8);
     bodies_.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
         const NavAgentState& s = *a.state_;
-        const float r = a.radius_;
-        grid_->addItem(static_cast<unsigned short>(i), s.pos.x - r, s.pos.z - r, s.pos.x + r, s.pos.z + r);
-        bodies_[static_cast<std::size_t>(i)] = Body{s.pos, s.vel, s.desiredVel, r, a.height_, a.avoidancePriority_, s.onLink};
+        bodies_[static_cast<std::size_t>(i)] = Body{s.pos, s.vel, s.desiredVel, a.radius_, a.height_, a.avoidancePriority_, s.onLink};
+    }
+    useGrid_ = !FileCells(n);
+    if (useGrid_) {
+        if (!grid_ || gridMadeWith_ != gridCapacity_) {
+            dtFreeProximityGrid(grid_);
+            grid_ = dtAllocProximityGrid();
+            gridMadeWith_ = gridCapacity_;
+            if (!grid_ || !grid_->init(gridCapacity_, kGridCellSize)) {
+                dtFreeProximityGrid(grid_);
+                grid_ = nullptr;
+                gridCapacity_ = gridMadeWith_ = 0;
+                return;
+            }
+        }
+        grid_->clear();
+        for (int i = 0; i < n; ++i) {
+            const Body& b = bodies_[static_cast<std::size_t>(i)];
+            grid_->addItem(static_cast<unsigned short>(i), b.pos.x - b.radius, b.pos.z - b.radius, b.pos.x + b.radius,
+                           b.pos.z + b.radius);
+        }
     }
 
     for (int i = 0; i < n; ++i) {
@@ -208,7 +215,7 @@ void NavCrowd::CollectNeighbours(int index) {
     if (a.avoidanceType_ == ObstacleAvoidanceType::NoObstacleAvoidance || s.onLink) return;
     const float range = a.radius_ * kQueryRangeInRadii;
     unsigned short ids[32];
-    const int nids = grid_->queryItems(s.pos.x - range, s.pos.z - range, s.pos.x + range, s.pos.z + range, ids, 32);
+    const int nids = QueryItems(s.pos.x - range, s.pos.z - range, s.pos.x + range, s.pos.z + range, ids, 32);
     float dists[NavAgentState::kMaxNeighbours];
     for (int k = 0; k < nids; ++k) {
         const int j = ids[k];
@@ -232,6 +239,67 @@ void NavCrowd::CollectNeighbours(int index) {
         dists[at] = d2;
         s.nneighbours = std::min(s.nneighbours + 1, NavAgentState::kMaxNeighbours);
     }
+}
+
+// Detour's grid hashes each covered cell to a chain of items, newest first, and a query walks its
+// cells row by row, keeping each id the first time it is met, up to the limit. Its answer is the
+// same when read from the covered cells sorted by row, column and falling id: each row of the
+// query is then one run of that list.
+namespace {
+constexpr float kInvCell = 1.0f / kGridCellSize;  // as the grid computes it
+constexpr int kCellLow = -32768, kCellHigh = 32767;  // the grid keeps its cells as shorts
+std::uint64_t CellKey(int x, int y) {
+    return static_cast<std::uint64_t>(y - kCellLow) << 32 | static_cast<std::uint64_t>(x - kCellLow) << 16;
+}
+}  // namespace
+
+bool NavCrowd::FileCells(int n) {
+    cellItems_.clear();
+    cellItems_.reserve(static_cast<std::size_t>(gridCapacity_));
+    seen_.assign(static_cast<std::size_t>(n), 0u);
+    queryStamp_ = 0;
+    for (int i = 0; i < n; ++i) {
+        const Body& b = bodies_[static_cast<std::size_t>(i)];
+        const float f[4] = {std::floor((b.pos.x - b.radius) * kInvCell), std::floor((b.pos.z - b.radius) * kInvCell),
+                            std::floor((b.pos.x + b.radius) * kInvCell), std::floor((b.pos.z + b.radius) * kInvCell)};
+        for (const float v : f)
+            if (!(v >= static_cast<float>(kCellLow) && v <= static_cast<float>(kCellHigh))) return false;
+        const int x0 = static_cast<int>(f[0]), y0 = static_cast<int>(f[1]), x1 = static_cast<int>(f[2]), y1 = static_cast<int>(f[3]);
+        // The grid's pool would drop the last cells.
+        if (static_cast<long long>(cellItems_.size()) + static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > gridCapacity_)
+            return false;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) cellItems_.push_back(CellKey(x, y) | static_cast<std::uint64_t>(0xFFFF - i));
+    }
+    std::sort(cellItems_.begin(), cellItems_.end());
+    return true;
+}
+
+int NavCrowd::QueryItems(float minx, float miny, float maxx, float maxy, unsigned short* ids, int maxIds) {
+    if (useGrid_) return grid_->queryItems(minx, miny, maxx, maxy, ids, maxIds);
+    const int qx0 = std::max(static_cast<int>(std::floor(minx * kInvCell)), kCellLow);
+    const int qy0 = std::max(static_cast<int>(std::floor(miny * kInvCell)), kCellLow);
+    const int qx1 = std::min(static_cast<int>(std::floor(maxx * kInvCell)), kCellHigh);
+    const int qy1 = std::min(static_cast<int>(std::floor(maxy * kInvCell)), kCellHigh);
+    if (++queryStamp_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0u);
+        queryStamp_ = 1;
+    }
+    int count = 0;
+    auto from = cellItems_.begin();
+    for (int y = qy0; y <= qy1; ++y) {
+        const std::uint64_t end = CellKey(qx1, y) | 0xFFFF;
+        from = std::lower_bound(from, cellItems_.end(), CellKey(qx0, y));
+        for (; from != cellItems_.end() && *from <= end; ++from) {
+            const int j = 0xFFFF - static_cast<int>(*from & 0xFFFF);
+            unsigned& seen = seen_[static_cast<std::size_t>(j)];
+            if (seen == queryStamp_) continue;
+            if (count >= maxIds) return count;
+            seen = queryStamp_;
+            ids[count++] = static_cast<unsigned short>(j);
+        }
+    }
+    return count;
 }
 
 // Along the corners to the last one, less the stopping distance.
@@ -270,10 +338,14 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     if (s.onLink || !s.hasPath) return;
     s.ncorners = FindSteeringCorners(a, q, dt);
     if (s.ncorners == 0) return;
-    const CorridorFront before(s.corridor);
-    s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii, q,
-                                      &s.filter);
-    if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
+    // A shortcut replaces the polygons before the furthest one of the corridor the ray crossed; the
+    // ray starts in the first, so a corridor of one polygon stays as it is.
+    if (s.corridor.getPathCount() > 1) {
+        const CorridorFront before(s.corridor);
+        s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii,
+                                          q, &s.filter);
+        if (!before.Same(s.corridor, NavAgentState::kMaxPath)) ++s.version;
+    }
     const int last = s.ncorners - 1;
     const Vector3 lastCorner = FromDt(&s.cornerVerts[last * 3]);
     if (a.isStopped_) return;
@@ -353,9 +425,14 @@ void NavCrowd::Avoid(NavigationWorld& world, NavMeshAgent& a) {
         ToDt(b.desiredVel, bd);
         avoidance_->addCircle(bp, b.radius, bv, bd);
     }
+    // Samples are velocities no faster than the speed, tested over one second: a wall further away
+    // than that (with room for rounding) is never hit by one and is left out.
+    const float reach = (a.speed_ + 0.001f) * 1.01f + 0.01f;
     for (int k = 0; k < s.boundary.getSegmentCount(); ++k) {
         const float* seg = s.boundary.getSegment(k);
         if (dtTriArea2D(pos, seg, seg + 3) < 0.0f) continue;  // facing away
+        float along = 0.0f;
+        if (dtDistancePtSegSqr2D(pos, seg, seg + 3, along) > reach * reach) continue;
         avoidance_->addSegment(seg, seg + 3);
     }
     float vel[3], dvel[3], nvel[3];

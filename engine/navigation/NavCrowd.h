@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -33,14 +34,26 @@ public:
 
 private:
     void CollectNeighbours(int index);
+    // Files the agents by the grid cells their boxes cover; false when Detour's grid must answer
+    // instead (its pool would overflow, or a cell lies outside its coordinate range).
+    bool FileCells(int n);
+    // The ids Detour's proximity grid answers for this box, in its order.
+    int QueryItems(float minx, float miny, float maxx, float maxy, unsigned short* ids, int maxIds);
     static float LeftToLastCorner(const NavMeshAgent& a, int ncorners);
     static int FindSteeringCorners(NavMeshAgent& a, dtNavMeshQuery* q, float dt);
     void Steer(NavigationWorld& world, NavMeshAgent& a, float dt);
     void Avoid(NavigationWorld& world, NavMeshAgent& a);
     void TraverseLink(NavMeshAgent& a, float dt);
 
-    dtProximityGrid* grid_ = nullptr;
-    int gridCapacity_ = 0;
+    dtProximityGrid* grid_ = nullptr;  // made and filled only on steps the own filing cannot answer
+    int gridCapacity_ = 0;             // the pool size of the grid, as the crowd would have it
+    int gridMadeWith_ = 0;
+    bool useGrid_ = false;
+    // Every cell an agent's box covers (row, column, falling id, in one sortable key), sorted,
+    // and which agents the current query has met.
+    std::vector<std::uint64_t> cellItems_;
+    std::vector<unsigned> seen_;
+    unsigned queryStamp_ = 0;
     dtObstacleAvoidanceQuery* avoidance_ = nullptr;
     // What the neighbours of an agent are read for, side by side (valid during Step only).
     struct Body {
