@@ -153,6 +153,10 @@ std::string Saved(int n) {
 
 constexpr int kFramesPerIteration = 1200;
 
+// The timed frames, apart from the set-up's, so an instruction count can collect only these
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedSettledFrames*').
+[[gnu::noinline]] void TimedSettledFrames(Game& game) { game.Frames(kFramesPerIteration); }
+
 void BM_SettledFrame(benchmark::State& state) {
     Game game(Saved(static_cast<int>(state.range(0))));
     if (!game.hub) {
@@ -179,7 +183,7 @@ void BM_SettledFrame(benchmark::State& state) {
     for (auto _ : state) {
         const long before = g_allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
-        game.Frames(kFramesPerIteration);
+        TimedSettledFrames(game);
         const double took = Since(start);
         state.SetIterationTime(took);
         seconds += took;

@@ -58,7 +58,7 @@ void GameObject::SetLayer(int layer) {
     }
     if (layer == layer_) return;
     layer_ = layer;
-    if (TransformWatcher* w = transform_ ? transform_->watcher() : nullptr) w->TransformChanged();
+    if (transform_) transform_->TellOwnWatchers();
 }
 
 bool GameObject::activeInHierarchy() const {

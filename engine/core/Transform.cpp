@@ -14,9 +14,13 @@ Transform::Transform() = default;
 Transform::~Transform() {
     // Children die first, so what is left counted here is this transform's own watch.
     if (watchedBelow_ && parent_) parent_->CountWatched(-static_cast<std::int64_t>(watchedBelow_));
-    if (TransformWatcher* w = watcher_) {
-        watcher_ = nullptr;
+    TransformWatcher* w = watchers_;
+    watchers_ = nullptr;
+    while (w) {
+        TransformWatcher* next = w->nextWatcher_;
+        w->nextWatcher_ = nullptr;
         w->TransformDestroyed();
+        w = next;
     }
 }
 
@@ -33,8 +37,16 @@ void Transform::MarkChanged() {
     if (watchedBelow_) TellWatchers();
 }
 
+void Transform::TellOwnWatchers() {
+    for (TransformWatcher* w = watchers_; w;) {
+        TransformWatcher* next = w->nextWatcher_;  // a watcher may leave as it hears
+        w->TransformChanged();
+        w = next;
+    }
+}
+
 void Transform::TellWatchers() {
-    if (watcher_) watcher_->TransformChanged();
+    TellOwnWatchers();
     for (auto& c : children_) {
         Transform* t = c->transform();
         if (t->watchedBelow_) t->TellWatchers();
@@ -46,10 +58,24 @@ void Transform::CountWatched(std::int64_t delta) {
         t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watchedBelow_) + delta);
 }
 
-void Transform::SetWatcher(TransformWatcher* w) {
-    const std::int64_t delta = (w ? 1 : 0) - (watcher_ ? 1 : 0);
-    watcher_ = w;
-    if (delta) CountWatched(delta);
+void Transform::AddWatcher(TransformWatcher* w) {
+    if (!w) return;
+    for (TransformWatcher* o = watchers_; o; o = o->nextWatcher_)
+        if (o == w) return;
+    const bool first = watchers_ == nullptr;
+    w->nextWatcher_ = watchers_;
+    watchers_ = w;
+    if (first) CountWatched(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == w) {
+            *link = w->nextWatcher_;
+            w->nextWatcher_ = nullptr;
+            if (!watchers_) CountWatched(-1);
+            return;
+        }
 }
 
 void Transform::SetHasChanged(bool v) {

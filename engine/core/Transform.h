@@ -16,15 +16,19 @@ class GameObject;
 enum class Space { World, Self };
 
 // Hears of changes to a transform it watches: its pose (set here or on a parent) and its object's
-// layer. Only engine/physics watches; one watcher per transform (a watcher may chain others).
+// layer. A watcher watches one transform at a time; a transform keeps any number of them.
 class TransformWatcher {
 public:
     virtual void TransformChanged() = 0;
-    // The transform is being destroyed while still watched.
+    // The transform is being destroyed while still watched; it has forgotten the watcher.
     virtual void TransformDestroyed() = 0;
 
 protected:
     ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
 };
 
 // Position, rotation and scale of an object, and its place in the hierarchy. A transform owns
@@ -105,8 +109,8 @@ public:
         return v;
     }
 
-    TransformWatcher* watcher() const { return watcher_; }
-    void SetWatcher(TransformWatcher* w);
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
 
 private:
     friend class GameObject;
@@ -116,6 +120,7 @@ private:
     friend class Application;
     void MarkChanged();
     void TellWatchers();  // of this subtree
+    void TellOwnWatchers();
     void CountWatched(std::int64_t delta);  // on this transform and every one above it
     std::unique_ptr<GameObject> Detach();  // removes this object from its parent or scene
 
@@ -126,8 +131,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::uint64_t poseVersion_ = 0;
     std::uint64_t clearedAt_ = 0;  // the pose version hasChanged was last cleared at
-    TransformWatcher* watcher_ = nullptr;
-    std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+    TransformWatcher* watchers_ = nullptr;  // a list through their nextWatcher_
+    std::uint32_t watchedBelow_ = 0;        // watched transforms in this subtree, this one included
     bool hasChanged_ = true;
 };
 

@@ -235,8 +235,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     btCapsuleShape shape(r, h - 2.0f * r);
     MoverFilter filter{w, proxy_, t, gameObject()->layer()};
     Mover mover(w, filter, shape, h * 0.5f, skinWidth_, stepOffset_, slopeLimit_);
-    Vector3 pos = mover.Recover(capsuleStart);
-    Attempt a = mover.Run(pos, motion, isGrounded());
+    Attempt a;
+    {
+        const int layer = filter.layer;
+        LayeredBroadphase::ScopedQuery scope(w.broadphase, layer >= 0 && layer <= 31 ? w.layerCollides[layer] : ~0u,
+                                             kGroupStatic | kGroupAttached | kGroupController);
+        Vector3 pos = mover.Recover(capsuleStart);
+        a = mover.Run(pos, motion, isGrounded());
+    }
 
     t->SetPosition(a.position - offset);
     float dt = Time::deltaTime();

@@ -29,6 +29,12 @@ struct QueryFilter {
     }
 };
 
+// The broadphase trees a query with this filter can find anything in.
+LayeredBroadphase::ScopedQuery ScopeOf(WorldImpl& w, const QueryFilter& f) {
+    const int solids = kGroupStatic | kGroupAttached | kGroupController;
+    return {w.broadphase, f.mask, f.triggers ? solids | kGroupStaticTrigger | kGroupBodyTrigger : solids};
+}
+
 QueryFilter MakeFilter(const WorldImpl& w, int mask, QueryTriggerInteraction qti) {
     bool triggers = qti == QueryTriggerInteraction::Collide ||
                     (qti == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
@@ -126,7 +132,10 @@ void Overlaps(WorldImpl& w, const Vector3& center, float radius, const QueryFilt
     btVector3 c = ToBt(center);
     btVector3 r(radius, radius, radius);
     AabbCollect collect(candidates);
-    w.broadphase.aabbTest(c - r, c + r, collect);
+    {
+        auto scope = ScopeOf(w, filter);
+        w.broadphase.aabbTest(c - r, c + r, collect);
+    }
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -206,7 +215,10 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     WorldImpl& w = pw->impl();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     ClosestRay cb(MakeFilter(w, layerMask, qti), from, to);
-    w.world.rayTest(from, to, cb);
+    {
+        auto scope = ScopeOf(w, cb.filter);
+        w.world.rayTest(from, to, cb);
+    }
     if (!cb.hasHit()) return false;
     const ColliderProxy* p = ColliderProxyOf(cb.m_collisionObject);
     hit.point = FromBt(cb.m_hitPointWorld);
@@ -234,7 +246,10 @@ int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::sp
     hits.clear();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     AllRay cb(MakeFilter(w, layerMask, qti), hits);
-    w.world.rayTest(from, to, cb);
+    {
+        auto scope = ScopeOf(w, cb.filter);
+        w.world.rayTest(from, to, cb);
+    }
     std::sort(hits.begin(), hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
     int n = static_cast<int>(std::min(hits.size(), results.size()));
     for (int i = 0; i < n; ++i) {
@@ -270,7 +285,10 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     btTransform a(btQuaternion::getIdentity(), ToBt(origin));
     btTransform b(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
     SphereSweep cb(filter, skip, a.getOrigin(), b.getOrigin());
-    w.world.convexSweepTest(&sphere, a, b, cb, 0);
+    {
+        auto scope = ScopeOf(w, filter);
+        w.world.convexSweepTest(&sphere, a, b, cb, 0);
+    }
     if (!cb.hasHit()) return false;
     const ColliderProxy* p = ColliderProxyOf(cb.m_hitCollisionObject);
     hit.point = FromBt(cb.m_hitPointWorld);

@@ -115,6 +115,53 @@ bool BoxFollowsMotion(const btCollisionObject* o) {
 }
 }  // namespace
 
+void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    if (stale_) {
+        simulated_.resize(0);
+        for (int i = 0; i < objects.size(); ++i)
+            if (!objects[i]->isStaticOrKinematicObject()) simulated_.push_back(i);
+        stale_ = false;
+        full_ = true;
+    }
+    if (full_) {
+        btSimulationIslandManager::updateActivationState(world, dispatcher);
+        return;
+    }
+    for (int k = 0; k < simulated_.size(); ++k) {
+        btCollisionObject* o = objects[simulated_[k]];
+        o->setIslandTag(k);
+        o->setCompanionId(-1);
+        o->setHitFraction(btScalar(1));
+    }
+    initUnionFind(simulated_.size());
+    findUnions(dispatcher, world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld* world) {
+    if (full_) {
+        btSimulationIslandManager::storeIslandActivationState(world);
+        full_ = false;
+        return;
+    }
+    const btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int k = 0; k < simulated_.size(); ++k) {
+        btCollisionObject* o = objects[simulated_[k]];
+        o->setIslandTag(getUnionFind().find(k));
+        getUnionFind().getElement(k).m_sz = simulated_[k];
+        o->setCompanionId(-1);
+    }
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
+                             WorldImpl& w)
+    : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {
+    // Bullet owns and frees the manager it holds.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(IslandManager), 16)) IslandManager();
+}
+
 void DynamicsWorld::Rebox(btCollisionObject* o) {
     updateSingleAabb(o);
     ProxyBase* p = ProxyOf(o);
@@ -124,6 +171,7 @@ void DynamicsWorld::Rebox(btCollisionObject* o) {
     box.valid = o->getActivationState() != DISABLE_SIMULATION && !BoxFollowsMotion(o);
     box.pose = o->getWorldTransform();
     box.shape = o->getCollisionShape();
+    box.revision = o->getUpdateRevisionInternal();
 }
 
 void DynamicsWorld::Add(btCollisionObject* o, int group, int mask) {
@@ -144,6 +192,7 @@ void DynamicsWorld::Remove(btRigidBody* b) {
 }
 void DynamicsWorld::ObjectsChanged() {
     wakeableStale_ = true;
+    islands().ObjectsChanged();
     // Room for every object now, while one is entering: the scan's list never grows in a quiet step.
     if (wakeable_.capacity() < m_collisionObjects.size()) wakeable_.reserve(m_collisionObjects.size() * 2);
 }
@@ -155,29 +204,37 @@ void DynamicsWorld::updateAabbs() {
         wakeable_.resize(0);
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject* o = m_collisionObjects[i];
-            const ProxyBase* p = ProxyOf(o);
+            ProxyBase* p = ProxyOf(o);
             const bool sleeper = p && p->kind == ProxyBase::Kind::Collider &&
                                  (p->group == kGroupStatic || p->group == kGroupStaticTrigger) &&
                                  o->getActivationState() == ISLAND_SLEEPING;
-            if (!sleeper) wakeable_.push_back(o);
+            if (!sleeper) wakeable_.push_back({o, p ? &BoxOf(*p) : nullptr, BoxFollowsMotion(o)});
         }
         wakeableStale_ = false;
     }
-    btBroadphaseInterface* bp = getBroadphase();
-    btAlignedObjectArray<btCollisionObject*>& scan = m_forceUpdateAllAabbs ? m_collisionObjects : wakeable_;
-    for (int i = 0; i < scan.size(); ++i) {
-        btCollisionObject* o = scan[i];
-        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
-        ProxyBase* p = ProxyOf(o);
-        const BoxBasis* box = p ? &BoxOf(*p) : nullptr;
-        if (box && box->valid && box->shape == o->getCollisionShape() && !BoxFollowsMotion(o) &&
-            SameBits(box->pose, o->getWorldTransform())) {
-            // The box it would work out is the one it holds; the broadphase still hears of it, as
-            // it keeps an object told of each step among its moving ones.
-            btBroadphaseProxy* h = o->getBroadphaseHandle();
-            const btVector3 lo = h->m_aabbMin, hi = h->m_aabbMax;
-            bp->setAabb(h, lo, hi, m_dispatcher1);
-            continue;
+    if (m_forceUpdateAllAabbs) {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) Rebox(m_collisionObjects[i]);
+        return;
+    }
+    for (int i = 0; i < wakeable_.size(); ++i) {
+        const Wakeable& w = wakeable_[i];
+        btCollisionObject* o = w.object;
+        if (!o->isActive()) continue;
+        BoxBasis* box = w.box;
+        if (box && box->valid && !w.followsMotion) {
+            // Bullet moves only simulated bodies itself; anything else changes pose or shape
+            // through setters that count the object's updates.
+            bool same = o->getUpdateRevisionInternal() == box->revision;
+            if (!same && box->shape == o->getCollisionShape() && SameBits(box->pose, o->getWorldTransform())) {
+                same = true;
+                box->revision = o->getUpdateRevisionInternal();
+            }
+            if (same) {
+                // The box it would work out is the one it holds: the broadphase only hears that it
+                // is still among the moving.
+                owner_.broadphase.Touch(o->getBroadphaseHandle());
+                continue;
+            }
         }
         Rebox(o);
     }
@@ -189,12 +246,20 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         btRigidBody* body = b.body.get();
         if (!b.inWorld || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
         BodyProxy::Kept& k = b.kinematic;
+        if (k.valid && k.step == timeStep && !body->getMotionState()) {
+            // Nothing was set on it since its last working-out (Bullet writes a kinematic body's
+            // state only here).
+            if (body->getUpdateRevisionInternal() == k.revision) continue;
+            const btTransform& pose = body->getWorldTransform();
+            if (SameBits(pose, k.pose) && SameBits(body->getInterpolationWorldTransform(), k.pose) &&
+                SameBits(body->getLinearVelocity(), k.linear) && SameBits(body->getAngularVelocity(), k.angular) &&
+                SameBits(body->getInterpolationLinearVelocity(), k.linear) &&
+                SameBits(body->getInterpolationAngularVelocity(), k.angular)) {
+                k.revision = body->getUpdateRevisionInternal();
+                continue;  // it would write what it holds
+            }
+        }
         const btTransform& pose = body->getWorldTransform();
-        if (k.valid && k.step == timeStep && !body->getMotionState() && SameBits(pose, k.pose) &&
-            SameBits(body->getInterpolationWorldTransform(), k.pose) && SameBits(body->getLinearVelocity(), k.linear) &&
-            SameBits(body->getAngularVelocity(), k.angular) && SameBits(body->getInterpolationLinearVelocity(), k.linear) &&
-            SameBits(body->getInterpolationAngularVelocity(), k.angular))
-            continue;  // it would write what it holds
         const bool still = SameBits(body->getInterpolationWorldTransform(), pose);
         body->saveKinematicState(timeStep);
         k.valid = still && timeStep != 0 && !body->getMotionState();
@@ -203,7 +268,38 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         k.linear = body->getLinearVelocity();
         k.angular = body->getAngularVelocity();
         k.step = timeStep;
+        k.revision = body->getUpdateRevisionInternal();
     }
+}
+
+// ---------------------------------------------------------------- manifolds
+
+namespace {
+bool MakesContact(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->hasContactResponse() && b->hasContactResponse();
+}
+}  // namespace
+
+btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) {
+    btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
+    if (MakesContact(b0, b1)) return m;
+    m_manifoldsPtr.pop_back();  // Bullet put it last
+    m->m_index1a = quiet_.size();
+    quiet_.push_back(m);
+    return m;
+}
+
+void Dispatcher::releaseManifold(btPersistentManifold* m) {
+    const int at = m->m_index1a;
+    if (at >= 0 && at < quiet_.size() && quiet_[at] == m) {
+        quiet_.swap(at, quiet_.size() - 1);
+        quiet_[at]->m_index1a = at;
+        quiet_.pop_back();
+        // Bullet frees it from the end of its own list, which leaves the others in place.
+        m->m_index1a = m_manifoldsPtr.size();
+        m_manifoldsPtr.push_back(m);
+    }
+    btCollisionDispatcher::releaseManifold(m);
 }
 
 // ---------------------------------------------------------------- pose chains
@@ -253,7 +349,12 @@ WorldImpl::WorldImpl() {
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
     ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (a && b && (a->trigger || b->trigger)) {
+    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
+    const bool triggerPair = a && b && (a->trigger || b->trigger);
+    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
+    // around things standing still costs nothing a step. (A pair answered below never has a test.)
+    if (pair.m_algorithm && triggerPair && a->movedAt < owner.pass && b->movedAt < owner.pass) return;
+    if (triggerPair) {
         ColliderProxy* sphere = nullptr;
         ColliderProxy* concave = nullptr;
         if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
@@ -267,15 +368,10 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
             btScalar r = static_cast<const btSphereShape*>(sphere->build.shape.get())->getRadius();
             btScalar dist = DistanceToConcave(concave->build.shape.get(), concave->object.getWorldTransform(),
                                               sphere->object.getWorldTransform().getOrigin(), r, true);
-            if (dist <= r) static_cast<Dispatcher&>(d).owner.quickOverlaps.emplace_back(a, b);
+            if (dist <= r) owner.quickOverlaps.emplace_back(a, b);
             return;
         }
     }
-    WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
-    // A trigger's answer stands while neither shape has moved since it was worked out: a zone
-    // around things standing still costs nothing a step.
-    if (pair.m_algorithm && a && b && (a->trigger || b->trigger) && a->movedAt < owner.pass && b->movedAt < owner.pass)
-        return;
     if (!pair.m_algorithm) ++owner.pairsMet;
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
@@ -321,6 +417,7 @@ void WorldImpl::SetLayerCollision(int a, int b, bool collide) {
     };
     set(a, b);
     set(b, a);
+    broadphase.LayersChanged();
     // Existing pairs were filtered when they were made: rebuild those of the two layers.
     for (auto& p : colliders)
         if (p->inWorld && (p->layer == a || p->layer == b)) Reinsert(*p);
@@ -379,43 +476,22 @@ void RoomForBits(std::vector<std::uint64_t>& bits, std::size_t slots) {
 }  // namespace
 
 void ProxyBase::TransformChanged() {
-    for (ProxyBase* q = this; q; q = q->nextWatch)
-        if (q->world) q->world->NoteMoved(*q);
+    if (world) world->NoteMoved(*this);
 }
 
-void ProxyBase::TransformDestroyed() {
-    for (ProxyBase* q = this; q;) {
-        ProxyBase* next = q->nextWatch;
-        q->watched = nullptr;
-        q->nextWatch = nullptr;
-        q = next;
-    }
-}
+void ProxyBase::TransformDestroyed() { watched = nullptr; }
 
 void WorldImpl::Watch(ProxyBase& p, Transform* t) {
     if (p.watched == t || !t) return;
     Unwatch(p);
     p.world = this;
     p.watched = t;
-    p.nextWatch = static_cast<ProxyBase*>(t->watcher());
-    t->SetWatcher(&p);
+    t->AddWatcher(&p);
 }
 
 void WorldImpl::Unwatch(ProxyBase& p) {
-    Transform* t = p.watched;
-    if (!t) return;
-    auto* head = static_cast<ProxyBase*>(t->watcher());
-    if (head == &p) {
-        t->SetWatcher(p.nextWatch);
-    } else {
-        for (ProxyBase* q = head; q; q = q->nextWatch)
-            if (q->nextWatch == &p) {
-                q->nextWatch = p.nextWatch;
-                break;
-            }
-    }
+    if (p.watched) p.watched->RemoveWatcher(&p);
     p.watched = nullptr;
-    p.nextWatch = nullptr;
 }
 
 void WorldImpl::NoteMoved(ProxyBase& p) {
@@ -746,7 +822,8 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
     btRigidBody* body = b.body.get();
     bool wasIn = b.inWorld;
     if (readd && wasIn) RemoveBodyFromWorld(b);
-    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    const int flagsBefore = body->getCollisionFlags();
+    int flags = flagsBefore & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (rb->isKinematic()) {
         body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setMassProps(0, btVector3(0, 0, 0));
@@ -756,6 +833,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
         if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(rb->mass(), inertia);
         body->setMassProps(rb->mass(), inertia);
     }
+    if (body->getCollisionFlags() != flagsBefore) world.KindChanged();
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(rb->useGravity() && !rb->isKinematic() ? ToBt(gravity) : btVector3(0, 0, 0));
     body->setDamping(0, 0);
@@ -928,9 +1006,10 @@ void WorldImpl::SyncOut() {
 void WorldImpl::CollectTriggers() {
     std::vector<TriggerPair>& now = triggersNow;
     now.clear();
-    int n = dispatcher.getNumManifolds();
+    // A trigger makes no contact: its manifolds are all in the dispatcher's quiet list.
+    int n = dispatcher.numQuietManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher.quietManifold(i);
         ColliderProxy* a = ColliderProxyOf(m->getBody0());
         ColliderProxy* b = ColliderProxyOf(m->getBody1());
         if (!a || !b || !(a->trigger || b->trigger)) continue;

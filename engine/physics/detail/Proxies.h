@@ -80,13 +80,13 @@ struct BodyProxy;
 struct BoxBasis {
     btTransform pose;
     const btCollisionShape* shape = nullptr;
+    int revision = 0;  // the object's update count then: unchanged, so are its pose and shape
     bool valid = false;
 };
 
 struct WorldImpl;
 
-// Every proxy watches its transform, so the per-step sync visits only what moved. Proxies sharing
-// a transform chain from the one the transform holds.
+// Every proxy watches its transform, so the per-step sync visits only what moved.
 struct ProxyBase : TransformWatcher {
     enum class Kind { Collider, Body };
     explicit ProxyBase(Kind k) : kind(k) {}
@@ -100,7 +100,6 @@ struct ProxyBase : TransformWatcher {
     bool inWorld = false;
     WorldImpl* world = nullptr;
     Transform* watched = nullptr;
-    ProxyBase* nextWatch = nullptr;
 };
 
 // Line-aligned, with what the per-step scan reads of a still collider in its first line.
@@ -156,6 +155,7 @@ struct BodyProxy final : ProxyBase {
         btTransform pose;
         btVector3 linear, angular;
         btScalar step = 0;
+        int revision = 0;  // the body's update count then: unchanged, nothing was set on it since
         bool valid = false;
     } kinematic;
     BoxBasis box;

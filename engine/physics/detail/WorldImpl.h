@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "engine/core/Object.h"
 #include "engine/memory/BlockLists.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPoint.h"
+#include "engine/physics/detail/LayeredBroadphase.h"
 #include "engine/physics/detail/Proxies.h"
 
 namespace engine {
@@ -28,11 +31,36 @@ private:
     const WorldImpl& world_;
 };
 
-// Carries the world to the near callback.
+// Carries the world to the near callback. The manifolds of pairs that make no contact (a trigger, a
+// collider riding a body) are kept in a list of their own: the solver's list, which Bullet reorders
+// as manifolds come and go, then holds contacts only, so trigger pairs never change its order.
 class Dispatcher : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, WorldImpl& w) : btCollisionDispatcher(config), owner(w) {}
     WorldImpl& owner;
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+    int numQuietManifolds() const { return quiet_.size(); }
+    btPersistentManifold* quietManifold(int i) { return quiet_[i]; }
+
+private:
+    btAlignedObjectArray<btPersistentManifold*> quiet_;
+};
+
+// Bullet's island scans visit the simulated bodies only. Bullet's own also sets, every step, what
+// a static or kinematic object already holds from the last full scan (no island, no solver body,
+// a whole step's travel); a full scan runs again whenever objects or their kinds change.
+class IslandManager : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
+    void ObjectsChanged() { stale_ = true; }
+
+private:
+    btAlignedObjectArray<int> simulated_;  // places in the world's list of its simulated bodies
+    bool stale_ = true;
+    bool full_ = false;  // this step's scans are Bullet's own
 };
 
 // Bullet's world, with two of its per-step scans over every object narrowed to what can have
@@ -40,8 +68,7 @@ public:
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
-                  WorldImpl& w)
-        : btDiscreteDynamicsWorld(d, bp, s, c), owner_(w) {}
+                  WorldImpl& w);
     // Visits only the objects that can be awake, in the world's order; one whose pose and shape
     // are those its box was last worked out for keeps that box.
     void updateAabbs() override;
@@ -52,6 +79,11 @@ public:
     void Remove(btCollisionObject* o);
     void Add(btRigidBody* b, int group, int mask);
     void Remove(btRigidBody* b);
+    // A body turned kinematic or simulated.
+    void KindChanged() {
+        islands().ObjectsChanged();
+        wakeableStale_ = true;
+    }
 
 protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
@@ -61,8 +93,14 @@ protected:
 private:
     WorldImpl& owner_;
     void ObjectsChanged();
+    IslandManager& islands() { return static_cast<IslandManager&>(*m_islandManager); }
     // The objects that can be awake, in the world's order, and whether the world changed since.
-    btAlignedObjectArray<btCollisionObject*> wakeable_;
+    struct Wakeable {
+        btCollisionObject* object;
+        BoxBasis* box;  // null for an object the world did not make
+        bool followsMotion;
+    };
+    btAlignedObjectArray<Wakeable> wakeable_;
     bool wakeableStale_ = true;
 };
 
@@ -100,7 +138,8 @@ struct WorldImpl {
 
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config, *this};
-    btDbvtBroadphase broadphase;
+    std::uint32_t layerCollides[32];
+    LayeredBroadphase broadphase{layerCollides};
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &config, *this};
     PairFilter filter{*this};
@@ -109,7 +148,6 @@ struct WorldImpl {
     std::vector<std::unique_ptr<ColliderProxy>> parked;  // of disabled colliders
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
-    std::uint32_t layerCollides[32];
     bool queriesHitTriggers = true;
     int collidersSynced = 0;  // colliders whose transform moved, at the last step
     // Slots in `colliders` and `bodies` whose transform moved or whose object changed layer since the

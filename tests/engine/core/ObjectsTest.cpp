@@ -219,7 +219,7 @@ struct CountingWatcher final : TransformWatcher {
 }  // namespace
 
 // A watcher hears moves made on its transform or above it and its object's layer changes; moves
-// elsewhere, before it was set or after it was taken off reach it no more.
+// elsewhere, before it was added or after it was taken off reach it no more.
 TEST_F(ObjectsTest, AWatcherHearsMovesHereOrAboveAndLayerChanges) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
@@ -227,7 +227,7 @@ TEST_F(ObjectsTest, AWatcherHearsMovesHereOrAboveAndLayerChanges) {
     GameObject* hand = GameObject::Create("Hand", arm->transform());
     GameObject* sibling = GameObject::Create("Sibling", a->transform());
     CountingWatcher w;
-    hand->transform()->SetWatcher(&w);
+    hand->transform()->AddWatcher(&w);
 
     a->transform()->SetPosition({1, 0, 0});
     arm->transform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
@@ -250,12 +250,17 @@ TEST_F(ObjectsTest, AWatcherHearsMovesHereOrAboveAndLayerChanges) {
     b->transform()->SetPosition({3, 0, 0});
     EXPECT_EQ(w.changed, afterMove + 1);
 
-    hand->transform()->SetWatcher(nullptr);
+    // A second watcher on the same transform; taking one off leaves the other.
+    CountingWatcher other;
+    hand->transform()->AddWatcher(&other);
+    hand->transform()->RemoveWatcher(&w);
     b->transform()->SetPosition({4, 0, 0});
     EXPECT_EQ(w.changed, afterMove + 1);
+    EXPECT_EQ(other.changed, 1);
+    hand->transform()->RemoveWatcher(&other);
 
     CountingWatcher dying;
-    sibling->transform()->SetWatcher(&dying);
+    sibling->transform()->AddWatcher(&dying);
     Object::DestroyImmediate(a);
     Step();  // freed at the frame's end
     EXPECT_TRUE(dying.destroyed);

@@ -93,6 +93,15 @@ TEST_F(NavMeshObstacleTest, MovedObstacleCarvesWhereItIsNow) {
     EXPECT_EQ(Across(), NavMeshPathStatus::PathComplete);
     NavMeshHit hit;
     EXPECT_FALSE(NavMesh::SamplePosition({6, 0, -3}, hit, 0.3f, NavMesh::AllAreas));
+
+    // Carried by a parent, it follows it back into the gate.
+    GameObject* cart = GameObject::Create("Cart");
+    o->transform()->SetParent(cart->transform());
+    Step();
+    EXPECT_EQ(Across(), NavMeshPathStatus::PathComplete);
+    cart->transform()->SetPosition({-6, 0, 6.5f});
+    Step();
+    EXPECT_EQ(Across(), NavMeshPathStatus::PathPartial);
 }
 
 TEST_F(NavMeshObstacleTest, AgentsReplanWhenTheGateClosesAndOpens) {

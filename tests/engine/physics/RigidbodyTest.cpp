@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physicstest {
@@ -266,6 +268,39 @@ TEST_F(RigidbodyTest, SwitchingToKinematicStopsTheSimulation) {
     rb->SetIsKinematic(false);
     Fixed(5);
     EXPECT_LT(rb->transform()->position().y, 20);
+}
+
+}  // namespace physicstest
+
+namespace physicstest {
+
+// Two kinematic bodies pass through each other and a kinematic body through the ground; switched
+// to simulated, a body lands on the ground and is pushed by the other one.
+TEST_F(RigidbodyTest, ABodySwitchedBetweenKinematicAndSimulatedMeetsWhatItsKindMeets) {
+    GameObject* ground = Ground();
+    std::vector<std::string> log;
+    ground->AddComponent<ContactLog>(&log);
+    Rigidbody* a = Body("A", {0, 0.3f, 0});
+    a->SetIsKinematic(true);
+    a->gameObject()->AddComponent<ContactLog>(&log);
+    Rigidbody* b = Body("B", {0.5f, 0.3f, 0});
+    b->SetIsKinematic(true);
+    Fixed(10);
+    EXPECT_TRUE(log.empty());
+    b->transform()->SetPosition({3, 0.5f, 0});
+    a->transform()->SetPosition({0, 3, 0});
+    Fixed();
+    a->SetIsKinematic(false);
+    Fixed(100);
+    EXPECT_NEAR(a->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"CollisionEnter:A", "CollisionEnter:Ground"}));
+    log.clear();
+    for (int i = 0; i < 40; ++i) {
+        b->MovePosition({3.0f - 0.1f * static_cast<float>(i), 0.5f, 0});
+        Fixed();
+    }
+    EXPECT_LT(a->transform()->position().x, -0.5f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "CollisionEnter:B"), log.end());
 }
 
 }  // namespace physicstest

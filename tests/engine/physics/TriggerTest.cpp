@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -358,6 +360,28 @@ TEST_F(TriggerTest, AStillPairStaysUntilEitherSideMovesOut) {
         EXPECT_EQ(zoneLog, (std::vector<std::string>{"Stay:Ball", "Stay:Ball", "Stay:Ball", "Exit:Ball"}));
         EXPECT_EQ(ballLog, (std::vector<std::string>{"Stay:Zone", "Stay:Zone", "Stay:Zone", "Exit:Zone"}));
     }
+}
+
+}  // namespace physicstest
+
+namespace physicstest {
+
+// A trigger pair's broadphase boxes meet well before the shapes do (objects that make no contact
+// get a wide box): enter and exit still follow the shapes, step by step.
+TEST_F(TriggerTest, EnterAndExitFollowTheShapesNotTheirBoxes) {
+    // The zone spans x <= 1 and the ball's radius is 0.5: they touch below x = 1.5.
+    std::vector<float> xs;
+    for (int i = 0; i <= 8; ++i) xs.push_back(2.15f - 0.1f * static_cast<float>(i));
+    for (int i = 7; i >= 0; --i) xs.push_back(2.15f - 0.1f * static_cast<float>(i));
+    Clear();
+    std::vector<std::string> seen;
+    for (float x : xs) {
+        MoveBall({x, 0, 0});
+        for (const std::string& e : zoneLog)
+            if (e != "Stay:Ball") seen.push_back(e + "@" + std::to_string(static_cast<int>(std::lround(x * 100))));
+        zoneLog.clear();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Enter:Ball@145", "Exit:Ball@155"}));
 }
 
 }  // namespace physicstest
