@@ -59,6 +59,9 @@ void Animator::Bind() {
         BoundState b;
         b.hash = StringToHash(s.name);
         b.fullPathHash = StringToHash(layerName + "." + s.name);
+        b.speed = s.speed;
+        b.clipLength = s.clip.length;
+        b.hasEvents = !s.clip.events.empty();
         for (int i = 0; i < static_cast<int>(s.clip.events.size()); ++i) b.eventOrder.push_back(i);
         std::stable_sort(b.eventOrder.begin(), b.eventOrder.end(),
                          [&s](int x, int y) { return s.clip.events[x].time < s.clip.events[y].time; });
@@ -66,7 +69,9 @@ void Animator::Bind() {
     }
     auto bindTransition = [&](const AnimatorStateTransition& t, std::string_view from) {
         BoundTransition b;
-        b.source = &t;
+        b.hasExitTime = t.hasExitTime;
+        b.exitTime = t.exitTime;
+        b.duration = t.duration;
         b.destination = StateIndex(StringToHash(t.destinationState));
         if (b.destination < 0)
             EngineLog::Warningf("Animator '{}': transition from '{}' to unknown state '{}'", c.name, from,
@@ -265,9 +270,8 @@ void Animator::EnterState(int index, float normalizedTime, float transitionSecon
 }
 
 void Animator::RaiseEvents(double from, double to, bool includeFrom) {
-    const AnimatorState& s = controller_->states[current_];
-    const AnimationClip& clip = s.clip;
-    if (clip.events.empty() || to < from) return;
+    if (!states_[current_].hasEvents || to < from) return;
+    const AnimationClip& clip = controller_->states[current_].clip;
     const std::uint32_t serial = entrySerial_;
     const std::vector<int>& order = states_[current_].eventOrder;
     Ref<Animator> self(this);
@@ -298,12 +302,11 @@ void Animator::RaiseEvents(double from, double to, bool includeFrom) {
 
 bool Animator::ConditionsHold(const BoundTransition& t) const {
     if (t.destination < 0) return false;
-    const AnimatorStateTransition& src = *t.source;
-    if (t.conditions.empty() && !src.hasExitTime) return false;
-    if (src.hasExitTime) {
-        const AnimationClip& clip = controller_->states[current_].clip;
-        double normalized = clip.length > 0 ? stateTime_ / clip.length : 1.0;
-        if (normalized < src.exitTime) return false;
+    if (t.conditions.empty() && !t.hasExitTime) return false;
+    if (t.hasExitTime) {
+        const float length = states_[current_].clipLength;
+        double normalized = length > 0 ? stateTime_ / length : 1.0;
+        if (normalized < t.exitTime) return false;
     }
     for (const BoundCondition& c : t.conditions) {
         if (c.param < 0) return false;
@@ -337,7 +340,7 @@ bool Animator::TryTransitions() {
     auto take = [&](const BoundTransition& t) {
         for (const BoundCondition& c : t.conditions)
             if (c.param >= 0 && params_[c.param].type == PType::Trigger) params_[c.param].b = false;
-        EnterState(t.destination, 0, t.source->duration);
+        EnterState(t.destination, 0, t.duration);
     };
     for (const BoundTransition& t : anyState_)
         if (t.destination != current_ && ConditionsHold(t)) {
@@ -354,8 +357,7 @@ bool Animator::TryTransitions() {
 
 void Animator::Advance(float deltaTime) {
     if (!controller_ || current_ < 0) return;
-    const AnimatorState& s = controller_->states[current_];
-    const double step = static_cast<double>(deltaTime) * speed_ * s.speed;
+    const double step = static_cast<double>(deltaTime) * speed_ * states_[current_].speed;
     transitionLeft_ = std::max(0.0f, transitionLeft_ - deltaTime);
     if (step > 0) {
         // Events at the entry time wait for time to move (a paused game raises nothing).

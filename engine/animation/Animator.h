@@ -99,14 +99,21 @@ private:
         int param;  // index into params_, -1 when missing
         float threshold;
     };
+    // What each frame reads of the controller is copied here when binding, next to the state it
+    // belongs to (the controller is shared and never changes once bound).
     struct BoundTransition {
         int destination = -1;  // state index
-        const AnimatorStateTransition* source = nullptr;
+        bool hasExitTime = false;
+        float exitTime = 1;
+        float duration = 0;
         std::vector<BoundCondition> conditions;
     };
     struct BoundState {
         int hash = 0;
         int fullPathHash = 0;
+        float speed = 1;
+        float clipLength = 1;
+        bool hasEvents = false;
         std::vector<int> eventOrder;  // clip events by time
         std::vector<BoundTransition> transitions;
     };

@@ -102,12 +102,15 @@ void NavCrowd::Step(NavigationWorld& world, const std::vector<NavMeshAgent*>& ag
     const int n = static_cast<int>(active_.size());
     if (gridCapacity_ < n * 4) gridCapacity_ = std::max(64, n * 8);
     bodies_.resize(static_cast<std::size_t>(n));
+    // Only agents that avoid, and are not on a link, ask for neighbours (each before its own steering).
+    bool anyAsks = false;
     for (int i = 0; i < n; ++i) {
         const NavMeshAgent& a = *active_[static_cast<std::size_t>(i)];
         const NavAgentState& s = *a.state_;
         bodies_[static_cast<std::size_t>(i)] = Body{s.pos, s.vel, s.desiredVel, a.radius_, a.height_, a.avoidancePriority_, s.onLink};
+        anyAsks = anyAsks || (a.avoidanceType_ != ObstacleAvoidanceType::NoObstacleAvoidance && !s.onLink);
     }
-    useGrid_ = !FileCells(n);
+    useGrid_ = anyAsks && !FileCells(n);
     if (useGrid_) {
         if (!grid_ || gridMadeWith_ != gridCapacity_) {
             dtFreeProximityGrid(grid_);

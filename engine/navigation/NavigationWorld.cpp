@@ -281,6 +281,18 @@ struct NavigationWorld::ObstacleEntry {
     // What the carve was made from; unchanged, the carve stands without recomputing the placement.
     Vector3 localSize;
     Vector3 localCenter;
+    Transform* transform = nullptr;  // the obstacle's, for as long as the entry lives
+    // The obstacle's settings as the world last read them (again after any obstacle's setter ran).
+    bool setCarving = false;
+    NavMeshObstacle::Shape setShape = NavMeshObstacle::Shape::Box;
+    Vector3 setSize;
+    Vector3 setCenter;
+    void ReadSettings(const NavMeshObstacle& o) {
+        setCarving = o.carving();
+        setShape = o.shape();
+        setSize = o.size();
+        setCenter = o.center();
+    }
 };
 
 NavigationWorld::NavigationWorld(Application& app) : app_(app), crowd_(std::make_unique<NavCrowd>()) {
@@ -574,10 +586,26 @@ bool NavigationWorld::FindNearest(const Vector3& p, const Vector3& halfExtents, 
     if (!mesh_ || !std::isfinite(p.sqrMagnitude()) || !std::isfinite(halfExtents.sqrMagnitude())) return false;
     const float c[3] = {p.x, p.y, p.z};
     const float h[3] = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
+    for (const NearestAnswer& a : nearest_)
+        if (a.epoch == meshEpoch_ && a.include == include && a.exclude == exclude && std::memcmp(a.p, c, sizeof c) == 0 &&
+            std::memcmp(a.h, h, sizeof h) == 0) {
+            ref = a.ref;
+            nearest = a.nearest;
+            return true;
+        }
     NearestPolyQuery q(*mesh_->query, c);
     if (dtStatusFailed(mesh_->query->queryPolygons(c, h, &filter, &q)) || !q.best) return false;
     ref = q.best;
     nearest = FromDt(q.bestPt);
+    NearestAnswer& kept = nearest_[nearestNext_++ % std::size(nearest_)];
+    std::memcpy(kept.p, c, sizeof c);
+    std::memcpy(kept.h, h, sizeof h);
+    kept.include = include;
+    kept.exclude = exclude;
+    kept.epoch = meshEpoch_;
+    kept.ref = ref;
+    kept.nearest = nearest;
     return true;
 }
 
@@ -657,7 +685,10 @@ void NavigationWorld::AddObstacle(NavMeshObstacle* obstacle) {
     if (!obstacle) return;
     for (const auto& e : obstacles_)
         if (e.obstacle.get() == obstacle) return;
-    obstacles_.push_back(ObstacleEntry{obstacle});
+    ObstacleEntry e{obstacle};
+    e.transform = obstacle->transform();
+    e.ReadSettings(*obstacle);
+    obstacles_.push_back(e);
 }
 
 void NavigationWorld::RemoveObstacle(NavMeshObstacle* obstacle) {
@@ -692,14 +723,17 @@ void NavigationWorld::UpdateObstacles() {
         requested = true;
         return !(dtStatusFailed(st) && dtStatusDetail(st, DT_BUFFER_TOO_SMALL));
     });
+    const bool reread = obstacleSettingsSeen_ != NavMeshObstacle::settingsChanges();
+    obstacleSettingsSeen_ = NavMeshObstacle::settingsChanges();
     for (auto& e : obstacles_) {
-        NavMeshObstacle* o = e.obstacle.get();
-        Transform* t = o->transform();
+        if (reread) e.ReadSettings(*e.obstacle.get());
+        Transform* t = e.transform;
         // A carved obstacle that did not move (nor its parents) stands as it is: walls do not move,
         // and recomputing hundreds of placements each frame costs more than the carving.
-        if (e.ref && o->carving() && !t->hasChanged() && e.shape == o->shape() && e.localSize == o->size() &&
-            e.localCenter == o->center())
+        if (e.ref && e.setCarving && !t->hasChanged() && e.shape == e.setShape && e.localSize == e.setSize &&
+            e.localCenter == e.setCenter)
             continue;
+        NavMeshObstacle* o = e.obstacle.get();
         t->SetHasChanged(false);
         e.localSize = o->size();
         e.localCenter = o->center();

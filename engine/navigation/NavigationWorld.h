@@ -81,6 +81,18 @@ private:
     std::uint64_t meshEpoch_ = 1;
     bool cacheUpToDate_ = true;
     bool usedCache_ = false;
+    std::uint64_t obstacleSettingsSeen_ = 0;
+    // The last nearest-point answers: chasers ask for the same target point frame after frame, and
+    // the answer changes only with the point, the box, the filter's flags or the mesh.
+    struct NearestAnswer {
+        float p[3], h[3];
+        unsigned short include, exclude;
+        std::uint64_t epoch = 0;  // 0: empty
+        std::uint32_t ref;
+        Vector3 nearest;
+    };
+    mutable NearestAnswer nearest_[4] = {};
+    mutable unsigned nearestNext_ = 0;
 };
 
 }  // namespace engine

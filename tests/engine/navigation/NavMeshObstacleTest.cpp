@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "tests/engine/navigation/NavTestSupport.h"
@@ -61,6 +63,25 @@ TEST_F(NavMeshObstacleTest, CarvesWhileEnabledAndCarving) {
         Step(2);
         EXPECT_EQ(Across(), NavMeshPathStatus::PathComplete) << "a destroyed obstacle leaves no hole";
     }
+}
+
+TEST_F(NavMeshObstacleTest, APointAskedAgainSeesTheMeshAsItIsNow) {
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 3.5f}, hit, 0.5f, NavMesh::AllAreas));
+    ASSERT_TRUE(NavMesh::SamplePosition({0, 0, 3.5f}, hit, 0.5f, NavMesh::AllAreas));
+    NavMeshObstacle* o = Gate(NavMeshObstacle::Shape::Box, true);
+    Step();
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 3.5f}, hit, 0.5f, NavMesh::AllAreas)) << "carved since";
+    o->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 3.5f}, hit, 0.5f, NavMesh::AllAreas)) << "open again";
+    NavMeshAgent* a = Agent({-6, 0, 3.5f});
+    ASSERT_TRUE(a->SetDestination({0, 0, 3.5f}));
+    EXPECT_NEAR(a->destination().x, 0.0f, 0.01f);
+    o->SetEnabled(true);
+    Step();
+    ASSERT_TRUE(a->SetDestination({0, 0, 3.5f}));
+    EXPECT_GT(std::fabs(a->destination().x), 0.7f) << "the target's point is carved away: the nearest one is beside the gate";
 }
 
 TEST_F(NavMeshObstacleTest, MovedObstacleCarvesWhereItIsNow) {
