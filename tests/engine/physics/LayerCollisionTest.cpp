@@ -42,31 +42,28 @@ TEST_F(LayerCollisionTest, IgnoredPairsPassThroughEachOtherOthersStillCollide) {
     EXPECT_TRUE(logs.Contains(LogType::Error, "IgnoreLayerCollision"));
 }
 
+// A layer set at run time applies at the next step, whether on the moving body or on the still
+// collider of no body under it (the step still hears of it).
 TEST_F(LayerCollisionTest, ALayerChangedAtRunTimeAppliesAtTheNextStep) {
-    Physics::IgnoreLayerCollision(12, 13);
-    GameObject* ground = Ground();
-    ground->SetLayer(12);
-    GameObject* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
-    ball->AddComponent<Rigidbody>();
-    Fixed(10);
-    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
-    ball->SetLayer(13);
-    Fixed(30);
-    EXPECT_LT(ball->transform()->position().y, 0);
-}
-
-// The same for a collider of no body that never moves: the step still hears of its new layer.
-TEST_F(LayerCollisionTest, AStillCollidersLayerChangedAtRunTimeApplies) {
-    Physics::IgnoreLayerCollision(12, 13);
-    GameObject* ground = Ground();
-    GameObject* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
-    ball->SetLayer(13);
-    ball->AddComponent<Rigidbody>();
-    Fixed(10);
-    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
-    ground->SetLayer(12);
-    Fixed(30);
-    EXPECT_LT(ball->transform()->position().y, 0);
+    for (const bool onBall : {true, false}) {
+        SCOPED_TRACE(onBall ? "the ball's layer" : "the ground's layer");
+        Physics::IgnoreLayerCollision(12, 13);
+        GameObject* ground = Ground();
+        GameObject* ball = Sphere("Ball", {0, 0.5f, 0}, 0.5f);
+        auto layerOf = [&](GameObject* g) { return g == ground ? 12 : 13; };
+        GameObject* changed = onBall ? ball : ground;
+        GameObject* kept = onBall ? ground : ball;
+        kept->SetLayer(layerOf(kept));
+        ball->AddComponent<Rigidbody>();
+        Fixed(10);
+        EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+        changed->SetLayer(layerOf(changed));
+        Fixed(30);
+        EXPECT_LT(ball->transform()->position().y, 0);
+        engine::Object::DestroyImmediate(ground);
+        engine::Object::DestroyImmediate(ball);
+        Fixed();
+    }
 }
 
 }  // namespace physicstest
