@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PeakAbs.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -58,6 +59,7 @@ void AudioSystem::Gains(const AudioSource& s, float& left, float& right) const {
 }
 
 void AudioSystem::Mix(float* out, int frames) {
+    mixedPeak_ = -1.0f;
     if (!out || frames <= 0) return;
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     if (paused) return;
@@ -74,9 +76,13 @@ void AudioSystem::Mix(float* out, int frames) {
     // the device; below the knee the mix is left exactly as it is.
     constexpr float kKnee = 0.8f;
     float* const end = out + static_cast<std::ptrdiff_t>(frames) * 2;
-    int loud = 0;  // an int: the scan runs several samples at a time
-    for (const float* p = out; p != end; ++p) loud |= std::fabs(*p) > kKnee;
-    if (!loud) return;
+    // A sample beyond the knee is there exactly when the peak is (neither counts a NaN); below,
+    // the output is the mix, and its peak is known.
+    const float peak = PeakAbs(out, end - out, 0.0f);
+    if (!(peak > kKnee)) {
+        mixedPeak_ = peak;
+        return;
+    }
     for (float* p = out; p != end; ++p) {
         const float a = std::fabs(*p);
         if (a > kKnee) *p = std::copysign(kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee)), *p);

@@ -31,6 +31,9 @@ public:
     static constexpr int kSampleRate = 44100;
     // Overwrites out with `frames` interleaved stereo frames and advances playback.
     void Mix(float* out, int frames);
+    // The largest sample size of the last Mix's output when the mix worked it out on the way (it
+    // does unless the knee bent some samples), else negative.
+    float mixedPeak() const { return mixedPeak_; }
 
     void SetOutput(std::unique_ptr<AudioOutput> output);
     AudioOutput* output() const { return output_.get(); }
@@ -61,6 +64,7 @@ private:
     std::vector<AudioSource*> sources_;
     ScratchBuffer<AudioSource*> sourceCopy_;  // the mix's copy, reused
     std::vector<AudioListener*> listeners_;
+    float mixedPeak_ = -1.0f;
 };
 
 }  // namespace engine

@@ -4,24 +4,9 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/PeakAbs.h"
 
 namespace engine {
-
-namespace {
-// The loudest sample so far, as a maximum in each of several lanes: the same value as comparing
-// one sample after another (std::max keeps the running value over a NaN in either order).
-float PeakOf(const float* p, int count, float peak) {
-    constexpr int kLanes = 8;
-    float lane[kLanes];
-    std::fill(lane, lane + kLanes, peak);
-    int i = 0;
-    for (; i + kLanes <= count; i += kLanes)
-        for (int k = 0; k < kLanes; ++k) lane[k] = std::max(lane[k], std::fabs(p[i + k]));
-    for (; i < count; ++i) lane[0] = std::max(lane[0], std::fabs(p[i]));
-    for (float m : lane) peak = std::max(peak, m);
-    return peak;
-}
-}  // namespace
 
 void SilentAudioOutput::Pump(AudioSystem& mixer, double seconds) {
     constexpr int kChunk = 1024;
@@ -33,7 +18,9 @@ void SilentAudioOutput::Pump(AudioSystem& mixer, double seconds) {
     while (frames > 0) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames, kChunk));
         mixer.Mix(buffer_.data(), n);
-        lastPeak_ = PeakOf(buffer_.data(), n * 2, lastPeak_);
+        // The mix's own peak when it has one (the peak so far is never negative).
+        const float mixed = mixer.mixedPeak();
+        lastPeak_ = mixed >= 0.0f ? std::max(lastPeak_, mixed) : PeakAbs(buffer_.data(), n * 2, lastPeak_);
         frames -= n;
         framesMixed_ += n;
     }

@@ -20,9 +20,12 @@ std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
+std::uint64_t g_listVersion = 0;
 }  // namespace
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+    if (std::erase(Registry(), this) > 0) ++g_listVersion;
+}
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -33,18 +36,34 @@ void Canvas::OnEnable() {
         app->GetSubsystem<UiSystem>();
         app->GetSubsystem<EventSystem>();
     }
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-    layoutDirty_ = structureDirty_ = true;
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) {
+        Registry().push_back(this);
+        ++g_listVersion;
+    }
+    layoutDirty_ = structureDirty_ = syncAll_ = true;
     MarkDrawChanged();
     UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Registry(), this);
+    if (std::erase(Registry(), this) > 0) ++g_listVersion;
     MarkDrawChanged();
 }
 
+void Canvas::NoteChanged(const GameObject* go) {
+    if (syncAll_) return;
+    for (const Ref<GameObject>& r : named_)
+        if (r.id() == go->id()) return;
+    if (named_.size() < kNamedMost) {
+        named_.emplace_back(const_cast<GameObject*>(go));
+    } else {
+        named_.clear();
+        syncAll_ = true;
+    }
+}
+
 const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+std::uint64_t Canvas::listVersion() { return g_listVersion; }
 
 void Canvas::ForceUpdateCanvases() {
     if (auto* ui = UiSystem::Current()) {
@@ -78,10 +97,7 @@ float Canvas::scaleFactor() const {
     return RootScale(*root, root->scaleFactor_);
 }
 
-Camera* Canvas::eventCamera() const {
-    const Canvas* root = rootCanvas();
-    return root->renderMode_ == RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera_.get();
-}
+Camera* Canvas::eventCamera() const { return rootCanvas()->EventCameraAsRoot(); }
 
 int Canvas::renderOrder() const {
     if (isRootCanvas() || overrideSorting_) return sortingOrder_;
@@ -89,7 +105,11 @@ int Canvas::renderOrder() const {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    if (isRootCanvas()) FitRootToScreen();
+}
+
+void Canvas::FitRootToScreen() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
     const float s = RootScale(*this, scaleFactor_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -57,11 +58,18 @@ public:
     void UpdateRootRect();
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& allCanvases();
+    // Grows each time that list changes.
+    static std::uint64_t listVersion();
     // Brings every canvas's rectangles and layouts up to date now.
     static void ForceUpdateCanvases();
 
 private:
     friend class UiSystem;
+    // What eventCamera() and UpdateRootRect() do once the root is known.
+    Camera* EventCameraAsRoot() const {
+        return renderMode_ == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera_.get();
+    }
+    void FitRootToScreen();
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;
@@ -73,6 +81,12 @@ private:
     // The tree itself changed (objects added, moved, activated...): rectangles may hang from new
     // parents. A changed size or anchor brings its own subtree up to date as it is set.
     bool structureDirty_ = true;
+    // The objects the tree named under it since it was last laid out: only their subtrees can
+    // hang from new parents. Past a few names, or when the canvas itself came in, all of it.
+    static constexpr std::size_t kNamedMost = 16;
+    std::vector<Ref<GameObject>> named_;
+    bool syncAll_ = true;
+    void NoteChanged(const GameObject* go);
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void RectTransform::SyncTo(const Vector2& ref) {
 // The root first, then down to this one.
 void RectTransform::SyncChain() {
     if (RectTransform* parent = parentRect()) parent->SyncChain();
-    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) c->UpdateRootRect();
+    if (Canvas* c = GetComponent<Canvas>()) c->UpdateRootRect();  // fits it only when it is a root
     Sync();
 }
 

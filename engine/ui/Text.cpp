@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -40,6 +44,17 @@ const std::vector<TextRun>& Text::GetRuns() const {
     c.richText = richText_;
     c.valid = true;
     return c.runs;
+}
+
+// A text's size is read only by a fitter on its own object and by a layout group on its parent
+// (a group above reads the parent's group, which is on the parent). With neither, a new text
+// moves nothing, and its canvas keeps its layout.
+void Text::SizeChanged() {
+    const GameObject* go = gameObject();
+    if (!go) return;
+    const Transform* parent = transform()->parent();
+    if (go->GetComponent<ContentSizeFitter>() || (parent && parent->gameObject()->GetComponent<LayoutGroup>()))
+        MarkLayoutChanged(this);
 }
 
 std::string Text::GetPlainText() const { return RichText::Join(GetRuns()); }

@@ -25,20 +25,20 @@ public:
         // A label that grows takes room for a line at once: the next longer message fits.
         if (t.size() > text_.capacity()) text_.reserve(std::max<std::size_t>(t.size(), 64));
         text_.assign(t);
-        MarkLayoutChanged(this);
+        SizeChanged();
     }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { SetLayoutValue(this, fontSize_, s < 0 ? 0 : s); }
+    void SetFontSize(int s) { SetSizeValue(fontSize_, s < 0 ? 0 : s); }
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle s) { SetLayoutValue(this, fontStyle_, s); }
+    void SetFontStyle(FontStyle s) { SetSizeValue(fontStyle_, s); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { SetLayoutValue(this, lineSpacing_, s); }
+    void SetLineSpacing(float s) { SetSizeValue(lineSpacing_, s); }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool on) { SetLayoutValue(this, richText_, on); }
+    void SetSupportRichText(bool on) { SetSizeValue(richText_, on); }
     const std::string& font() const { return font_; }  // a name the desktop renderer resolves
-    void SetFont(const std::string& v) { SetLayoutValue(this, font_, v); }
+    void SetFont(const std::string& v) { SetSizeValue(font_, v); }
 
     // What the renderer draws, with this text's colour, size and style as the base. Kept until
     // one of those changes, so drawing an unchanged text each frame parses nothing.
@@ -54,6 +54,14 @@ public:
     static void SetMeasurer(Measurer m);
 
 private:
+    // The text's size changed: laid out again only where a layout reads it.
+    void SizeChanged();
+    template <class T, class V>
+    void SetSizeValue(T& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        SizeChanged();
+    }
     Vector2 Measure() const;
     std::string text_;
     int fontSize_ = 14;

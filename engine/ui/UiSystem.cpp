@@ -83,13 +83,37 @@ bool HasEnabled(const GameObject* go, auto* tag) {
 
 // Every canvas above is marked: which of them is the root depends on what is active.
 void UiSystem::Invalidate(const GameObject* go) {
-    if (!go) return;
+    if (go) MarkCanvasesAbove(go);
+}
+
+bool UiSystem::MarkCanvasesAbove(const GameObject* go) {
     ++layoutEpoch_;
+    bool any = false;
     for (const Transform* t = go->transform(); t; t = t->parent())
         if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
             c->layoutDirty_ = c->structureDirty_ = true;
+            c->NoteChanged(go);
             drawDirty_ = true;
+            any = true;
         }
+    return any;
+}
+
+bool UiSystem::HoldsACanvas(const GameObject* go) {
+    if (aboveEpoch_ != treeEpoch_ || aboveList_ != Canvas::listVersion()) {
+        above_.clear();
+        for (const Canvas* c : Canvas::allCanvases())
+            for (const Transform* t = c->transform(); t; t = t->parent()) above_.push_back(t->gameObject());
+        aboveEpoch_ = treeEpoch_;
+        aboveList_ = Canvas::listVersion();
+    }
+    return std::find(above_.begin(), above_.end(), go) != above_.end();
+}
+
+void UiSystem::OnHierarchyChanged(GameObject* go) {
+    if (!go) return;
+    const bool underACanvas = MarkCanvasesAbove(go);
+    if (underACanvas || HoldsACanvas(go)) ++treeEpoch_;
 }
 
 void UiSystem::LayoutChanged(const Component* c) {
@@ -106,7 +130,7 @@ void UiSystem::LayoutChanged(const Component* c) {
 
 void UiSystem::InvalidateAll() {
     ++layoutEpoch_;
-    for (Canvas* c : Canvas::allCanvases()) c->layoutDirty_ = c->structureDirty_ = true;
+    for (Canvas* c : Canvas::allCanvases()) c->layoutDirty_ = c->structureDirty_ = c->syncAll_ = true;
     drawDirty_ = true;
 }
 
@@ -120,9 +144,19 @@ void UiSystem::UpdateCanvases() {
     // Copy: layout code may enable or disable canvases.
     auto canvases = canvasCopy_.Take();
     canvases->assign(Canvas::allCanvases().begin(), Canvas::allCanvases().end());
-    for (Canvas* c : *canvases) {
-        if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
-        c->UpdateRootRect();  // a new screen size marks it
+    // Which canvases are roots changes only with the tree (or the list of canvases).
+    const auto rootsKnown = [&] { return rootsEpoch_ == treeEpoch_ && rootsList_ == Canvas::listVersion(); };
+    if (!rootsKnown()) {
+        isRoot_.resize(canvases->size());
+        for (std::size_t i = 0; i < canvases->size(); ++i) isRoot_[i] = (*canvases)[i]->isRootCanvas();
+        rootsEpoch_ = treeEpoch_;
+        rootsList_ = Canvas::listVersion();
+    }
+    for (std::size_t i = 0; i < canvases->size(); ++i) {
+        Canvas* c = (*canvases)[i];
+        // A layout below may change the tree: then the rest are asked again.
+        if (!(rootsKnown() ? isRoot_[i] : c->isRootCanvas()) || !c->isActiveAndEnabled()) continue;
+        c->FitRootToScreen();  // a new screen size marks it
         if (!c->layoutDirty_) continue;
         const bool structure = c->structureDirty_;
         if (auto* rt = c->GetComponent<RectTransform>()) {
@@ -132,13 +166,14 @@ void UiSystem::UpdateCanvases() {
                 changedWhileLaying_ = false;
                 // Setting a size or an anchor syncs the subtree below it there and then, so only a
                 // changed tree leaves rectangles to bring up to date.
-                if (structure) rt->SyncSubtree();
+                if (structure) SyncNamed(*c, *rt);
                 LayoutRebuilder::Rebuild(rt);
                 if (!changedWhileLaying_) break;
             }
             layingOut_ = false;
         }
-        c->layoutDirty_ = c->structureDirty_ = false;
+        c->layoutDirty_ = c->structureDirty_ = c->syncAll_ = false;
+        c->named_.clear();
         // Laying out moves and sizes; what is drawn changes only with the tree.
         if (structure) drawDirty_ = true;
         ++laidOut_;
@@ -147,6 +182,31 @@ void UiSystem::UpdateCanvases() {
         BuildDrawList();
     else if (groupDirty_)
         RefreshGroups();
+}
+
+namespace {
+// Whether syncing from the canvas's rectangle reaches t: that walk goes down through
+// rectangles only, so every object from t up to the canvas's own needs one.
+bool ReachedFrom(const Transform* t, const Transform* top) {
+    for (; t; t = t->parent()) {
+        if (!t->gameObject()->GetComponent<RectTransform>()) return false;
+        if (t == top) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// The same positions as syncing the whole canvas: a rectangle is worked out from sizes and
+// anchors alone and syncing one moves nothing else, so only what the tree named can be out of
+// date (a setter syncs its own subtree as it sets).
+void UiSystem::SyncNamed(Canvas& c, RectTransform& rt) {
+    if (c.syncAll_) {
+        rt.SyncSubtree();
+    } else {
+        for (std::size_t i = 0; i < c.named_.size(); ++i)
+            if (GameObject* go = c.named_[i].get(); go && ReachedFrom(go->transform(), c.transform()))
+                go->GetComponent<RectTransform>()->SyncSubtree();
+    }
 }
 
 void UiSystem::BuildDrawList() {
@@ -164,6 +224,12 @@ void UiSystem::BuildDrawList() {
         Walk(c->gameObject(), s);
     }
     SortByBatch();
+    itemRoot_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Canvas* c = items_[i].canvas.get();
+        itemRoot_[i] = i > 0 && c == items_[i - 1].canvas.get() ? itemRoot_[i - 1] : c->rootCanvas();
+    }
+    listEpoch_ = treeEpoch_;
     hitMemo_.assign(items_.size(), HitMemo{});
 }
 
@@ -311,7 +377,9 @@ bool UiSystem::Hits(std::size_t i, const Vector2& p) const {
     if (!item.receivesPointers || !item.blocksRaycasts) return false;  // the item's own flags first: cheapest
     const Graphic* g = item.graphic.get();
     if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) return false;
-    const Camera* cam = item.canvas ? item.canvas->eventCamera() : nullptr;
+    // The root canvas found when the list was built holds while the tree is unchanged since.
+    const Camera* cam = listEpoch_ == treeEpoch_ ? itemRoot_[i]->EventCameraAsRoot()
+                        : item.canvas ? item.canvas->eventCamera() : nullptr;
     if (cam) return Inside(item, p, cam);  // a camera moves and zooms on its own
     auto pose = [&] {
         std::uint64_t v = g->transform()->poseVersion();

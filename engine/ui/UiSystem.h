@@ -78,9 +78,12 @@ public:
     // Root canvases laid out in the current (or, between frames, the last) frame.
     int canvasesLaidOut() const;
 
-    void OnHierarchyChanged(GameObject* go) override { Invalidate(go); }
+    void OnHierarchyChanged(GameObject* go) override;
 
 private:
+    void SyncNamed(Canvas& c, RectTransform& rt);
+    // Marks the canvases at and above go; false when there is none.
+    bool MarkCanvasesAbove(const GameObject* go);
     struct WalkState;
     void Walk(GameObject* go, WalkState state);
     bool Hits(std::size_t item, const Vector2& screenPoint) const;
@@ -122,6 +125,24 @@ private:
     };
     mutable std::vector<HitMemo> hitMemo_;
     std::uint64_t layoutEpoch_ = 0;
+    // Counts the reports of the tree (an object activated, added, moved or destroyed, a UI
+    // component enabled or added) that can reach a canvas: those of objects under a canvas and of
+    // objects above one. A report changes only its object's subtree, so the others (a tree felled
+    // in the forest) change no canvas's root and no drawn item. What hangs on parents, activation
+    // and which canvases exist is kept while it stands still.
+    std::uint64_t treeEpoch_ = 0;
+    // Every object at or above an enabled canvas, as of (aboveEpoch_, aboveList_). Compared, never
+    // followed.
+    std::vector<const GameObject*> above_;
+    std::uint64_t aboveEpoch_ = ~std::uint64_t{0}, aboveList_ = 0;
+    // Whether go is at or above an enabled canvas.
+    bool HoldsACanvas(const GameObject* go);
+    // Each item's root canvas (parallel to items_), as of listEpoch_.
+    std::vector<Canvas*> itemRoot_;
+    std::uint64_t listEpoch_ = ~std::uint64_t{0};
+    // Per entry of Canvas::allCanvases() as it stood at (rootsEpoch_, rootsList_): a root canvas.
+    std::vector<char> isRoot_;
+    std::uint64_t rootsEpoch_ = ~std::uint64_t{0}, rootsList_ = 0;
 
     bool drawDirty_ = true;
     bool groupDirty_ = false;

@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -240,4 +244,73 @@ TEST_F(RectTransformTest, TransformWritesAndReparentingKeepTheirMeaning) {
     icon->GetWorldCorners(c);
     // The centre anchor of the corner box is at (10 + 150, 10 + 100) on screen.
     EXPECT_EQ((c[0] + c[2]) * 0.5f, Vector3(160 + 50, 110 + 30, 0));
+}
+
+// After each change of the tree, every rectangle of the canvas sits where syncing the whole
+// canvas from its root puts it.
+TEST_F(RectTransformTest, TreeChangesLeaveRectanglesAsAWholeSyncWould) {
+    struct Scene {
+        Canvas* canvas;
+        RectTransform *small, *wide, *icon, *loose;
+        GameObject* plain;
+    };
+    auto corner = [](RectTransform* rt) {  // anchored to the parent's upper right corner
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetAnchoredPosition({-5, -5});
+        return rt;
+    };
+    const std::vector<std::pair<const char*, std::function<void(UiTestBase&, Scene&)>>> changes = {
+        {"moved into a larger parent", [](UiTestBase&, Scene& s) { s.icon->transform()->SetParent(s.wide->transform(), false); }},
+        {"moved in from outside the canvas", [](UiTestBase&, Scene& s) { s.loose->transform()->SetParent(s.wide->transform(), false); }},
+        {"moved under an object without a rectangle",
+         [](UiTestBase&, Scene& s) { s.icon->transform()->SetParent(s.plain->transform(), false); }},
+        {"a rectangle added under a sized parent",
+         [](UiTestBase&, Scene& s) { GameObject::Create("Added", s.wide->transform())->AddComponent<RectTransform>(); }},
+        {"the parent resized and a child moved in the same frame",
+         [](UiTestBase&, Scene& s) {
+             s.wide->SetSizeDelta({500, 260});
+             s.icon->transform()->SetParent(s.wide->transform(), false);
+         }},
+        {"more objects moved than are named one by one",
+         [](UiTestBase& t, Scene& s) {
+             for (int i = 0; i < 20; ++i) {
+                 RectTransform* r = t.MakeRect(s.small, "Many", {0, 0}, {10, 10});
+                 r->SetAnchors({1, 1}, {1, 1});
+                 r->transform()->SetParent(s.wide->transform(), false);
+             }
+         }},
+    };
+    auto positions = [](Canvas* c) {
+        std::vector<Vector3> out;
+        std::function<void(Transform*)> walk = [&](Transform* t) {
+            if (t->gameObject()->GetComponent<RectTransform>()) out.push_back(t->localPosition());
+            for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+        };
+        walk(c->transform());
+        return out;
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Scene s{};
+        s.canvas = MakeCanvas();
+        s.small = MakeRect(s.canvas, "Small", {-200, 0}, {100, 100});
+        s.wide = MakeRect(s.canvas, "Wide", {200, 0}, {400, 300});
+        s.icon = corner(MakeRect(s.small, "Icon", {0, 0}, {20, 20}));
+        s.plain = GameObject::Create("Plain", s.canvas->transform());
+        GameObject* outside = GameObject::Create("Outside");
+        s.loose = corner(MakeRect(outside->AddComponent<RectTransform>(), "Loose", {0, 0}, {20, 20}));
+        Step();
+        const Vector3 iconBefore = s.icon->transform()->localPosition();
+        change(*this, s);
+        Step();
+        const std::vector<Vector3> laidOut = positions(s.canvas);
+        s.canvas->GetComponent<RectTransform>()->SyncSubtree();
+        EXPECT_EQ(positions(s.canvas), laidOut);
+        if (s.icon->transform()->parent() == s.wide->transform()) EXPECT_EQ(s.icon->anchoredPosition(), Vector2(-5, -5));
+        // Syncing goes down through rectangles only: under a plain object it keeps its place.
+        if (s.icon->transform()->parent() == s.plain->transform()) EXPECT_EQ(s.icon->transform()->localPosition(), iconBefore);
+        Object::Destroy(s.canvas->gameObject());
+        Object::Destroy(outside);
+        Step();
+    }
 }
