@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchBuffer.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ namespace {
 Application* g_current = nullptr;
 int g_batchDepth = 0;
 std::vector<ObjectId> g_batchPending;
+
+// Work lists of destruction, kept so that destroying objects every few frames (effects, particles)
+// does not allocate once they have grown.
+ScratchBuffer<ObjectId> g_destroyBatch;
+ScratchBuffer<Component*> g_dyingComponents;
+ScratchBuffer<Ref<Component>> g_dyingRefs;
+ScratchBuffer<GameObject*> g_dyingObjects;
 
 struct SceneEntry {
     std::string name;
@@ -331,11 +339,13 @@ void Application::ProcessDestroyQueue() {
         std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.id; });
     }
     // Destroy callbacks may destroy more; keep going until the queue is empty.
+    // Swapping hands the queue the batch's emptied room, so neither loses its capacity.
+    auto batch = g_destroyBatch.Take();
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectId> batch;
-        batch.swap(destroyQueue_);
-        for (ObjectId id : batch)
+        batch->swap(destroyQueue_);
+        for (ObjectId id : *batch)
             if (Object* o = ObjectRegistry::Resolve(id)) Lifecycle::DestroyNow(o);
+        batch->clear();
     }
 }
 
@@ -495,12 +505,17 @@ void Lifecycle::DestroyNow(Object* o) {
     if (auto* g = dynamic_cast<GameObject*>(o)) {
         Application::HierarchyChanged(g);
         // Disable the whole subtree, then OnDestroy, then free.
-        std::vector<Component*> all;
+        // OnDestroy may destroy more: a nested call leases lists of its own.
+        auto allLease = g_dyingComponents.Take();
+        auto refsLease = g_dyingRefs.Take();
+        auto objectsLease = g_dyingObjects.Take();
+        std::vector<Component*>& all = *allLease;
+        std::vector<Ref<Component>>& refs = *refsLease;
+        std::vector<GameObject*>& objects = *objectsLease;
         CollectSubtree(g, all);
-        std::vector<Ref<Component>> refs(all.begin(), all.end());
+        refs.assign(all.begin(), all.end());
         // Dying objects can no longer be enabled by the callbacks below. Every object of the
         // subtree has its Transform among the components.
-        std::vector<GameObject*> objects;
         for (Component* c : all)
             if (dynamic_cast<Transform*>(c)) objects.push_back(c->gameObject());
         for (GameObject* x : objects) x->dying_ = true;

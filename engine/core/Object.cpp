@@ -33,6 +33,8 @@ ObjectId ObjectRegistry::Register(Object* o) {
     } else {
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.push_back({});
+        // Every slot may come back free: room for them all keeps destruction from allocating.
+        if (r.free.capacity() < r.slots.capacity()) r.free.reserve(r.slots.capacity());
         detail::g_registrySlots = r.slots.data();
         detail::g_registrySlotCount = static_cast<std::uint32_t>(r.slots.size());
     }

@@ -282,7 +282,12 @@ bool MakesContact(const btCollisionObject* a, const btCollisionObject* b) {
 
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) {
     btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
-    if (MakesContact(b0, b1)) return m;
+    if (MakesContact(b0, b1)) {
+        // Room ahead, so that a new touch seldom allocates.
+        if (readings_.size() == readings_.capacity()) readings_.reserve(std::max<std::size_t>(64, 2 * readings_.size()));
+        readings_.emplace_back();
+        return m;
+    }
     m_manifoldsPtr.pop_back();  // Bullet put it last
     m->m_index1a = quiet_.size();
     quiet_.push_back(m);
@@ -298,6 +303,10 @@ void Dispatcher::releaseManifold(btPersistentManifold* m) {
         // Bullet frees it from the end of its own list, which leaves the others in place.
         m->m_index1a = m_manifoldsPtr.size();
         m_manifoldsPtr.push_back(m);
+    } else if (at >= 0 && static_cast<std::size_t>(at) < readings_.size()) {
+        // Bullet moves its last manifold into the freed place: the readings follow.
+        readings_[static_cast<std::size_t>(at)] = readings_.back();
+        readings_.pop_back();
     }
     btCollisionDispatcher::releaseManifold(m);
 }
@@ -373,6 +382,13 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
         }
     }
     if (!pair.m_algorithm) ++owner.pairsMet;
+    // Bullet tests a pair when one of its objects is awake: the bodies' manifolds may change now.
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!(a && b) && (o0->isActive() || o1->isActive())) {
+        for (const btCollisionObject* o : {o0, o1})
+            if (ProxyBase* p = ProxyOf(o); p && p->kind == ProxyBase::Kind::Body) static_cast<BodyProxy*>(p)->testedAt = owner.pass;
+    }
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
@@ -1045,54 +1061,73 @@ void WorldImpl::CollectTriggers() {
     triggerPairs.swap(now);
 }
 
-void WorldImpl::CollectCollisions() {
-    std::vector<ContactPair>& now = contactsNow;
-    now.clear();
-    pointsNow.clear();
+static_assert(ManifoldReading::kMaxPoints == MANIFOLD_CACHE_SIZE);
+
+// The pairs a manifold's touching points make, in the order they first appear, with those points.
+void WorldImpl::Read(const btPersistentManifold& m, ManifoldReading& r) {
+    r.valid = true;
+    r.check = nullptr;
+    r.bodies[0] = r.bodies[1] = nullptr;
+    r.numPairs = r.numPoints = 0;
+    ProxyBase* p0 = ProxyOf(m.getBody0());
+    ProxyBase* p1 = ProxyOf(m.getBody1());
+    if (!p0 || !p1) return;
+    if (p0->kind != ProxyBase::Kind::Body && p1->kind != ProxyBase::Kind::Body) return;
+    bool dyn0 = p0->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p0));
+    bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
+    if (!dyn0 && !dyn1) return;
     auto colliderFor = [](ProxyBase* p, int index) -> ColliderProxy* {
         if (p->kind == ProxyBase::Kind::Collider) return static_cast<ColliderProxy*>(p);
         auto* b = static_cast<BodyProxy*>(p);
         if (index >= 0 && index < static_cast<int>(b->children.size())) return b->children[static_cast<std::size_t>(index)];
         return b->children.empty() ? nullptr : b->children.front();
     };
-    auto velocityOf = [](ProxyBase* p) {
-        BodyProxy* b = p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
-        return b ? FromBt(b->preStepVelocity) : Vector3::zero();
+    auto bodyOf = [](ProxyBase* p) {
+        return p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
     };
+    r.check = static_cast<BodyProxy*>(p0->kind == ProxyBase::Kind::Body ? p0 : p1);
+    r.bodies[0] = bodyOf(p0);
+    r.bodies[1] = bodyOf(p1);
+    for (int j = 0; j < m.getNumContacts() && j < ManifoldReading::kMaxPoints; ++j) {
+        const btManifoldPoint& pt = m.getContactPoint(j);
+        if (pt.getDistance() > kTouching) continue;
+        ColliderProxy* c0 = colliderFor(p0, pt.m_index0);
+        ColliderProxy* c1 = colliderFor(p1, pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from 1 towards 0
+        bool flipped = false;
+        if (c1->id.Packed() < c0->id.Packed()) {
+            std::swap(c0, c1);
+            normal = -normal;
+            flipped = true;
+        }
+        std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
+        int k = 0;
+        while (k < r.numPairs && !(r.pairs[k].a == a && r.pairs[k].b == b)) ++k;
+        if (k == r.numPairs) {
+            r.pairs[k] = {a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), flipped};
+            ++r.numPairs;
+        }
+        Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+        r.pointPair[r.numPoints] = static_cast<std::uint8_t>(k);
+        r.points[r.numPoints++] = {point, normal, static_cast<float>(pt.getDistance()), r.pairs[k].ca, r.pairs[k].cb};
+    }
+}
+
+void WorldImpl::CollectCollisions() {
+    std::vector<ContactPair>& now = contactsNow;
+    now.clear();
+    const std::uint64_t tested = pass - 1;  // the pass of the step just made
+    auto velocityOf = [](const BodyProxy* b) { return b ? FromBt(b->preStepVelocity) : Vector3::zero(); };
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        ProxyBase* p0 = ProxyOf(m->getBody0());
-        ProxyBase* p1 = ProxyOf(m->getBody1());
-        if (!p0 || !p1) continue;
-        if (p0->kind != ProxyBase::Kind::Body && p1->kind != ProxyBase::Kind::Body) continue;
-        bool dyn0 = p0->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p0));
-        bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
-        if (!dyn0 && !dyn1) continue;
-        Vector3 relative = velocityOf(p0) - velocityOf(p1);
-        // A collider pair has one manifold: its points need look only at the pairs this one began.
-        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(now.size());
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kTouching) continue;
-            ColliderProxy* c0 = colliderFor(p0, pt.m_index0);
-            ColliderProxy* c1 = colliderFor(p1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from 1 towards 0
-            Vector3 rel = relative;
-            if (c1->id.Packed() < c0->id.Packed()) {
-                std::swap(c0, c1);
-                normal = -normal;
-                rel = -rel;
-            }
-            std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
-            auto it = std::find_if(now.begin() + first, now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
-            if (it == now.end()) {
-                now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), rel, now.size()});
-                it = now.end() - 1;
-            }
-            Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
-            pointsNow.push_back({it->found, {point, normal, static_cast<float>(pt.getDistance()), it->ca, it->cb}});
+        ManifoldReading& r = dispatcher.reading(i);
+        if (!r.valid || (r.check && r.check->testedAt == tested)) Read(*dispatcher.getManifoldByIndexInternal(i), r);
+        if (r.numPairs == 0) continue;
+        Vector3 relative = velocityOf(r.bodies[0]) - velocityOf(r.bodies[1]);
+        for (int k = 0; k < r.numPairs; ++k) {
+            const ManifoldReading::Pair& q = r.pairs[k];
+            now.push_back({q.a, q.b, q.ca, q.cb, q.flipped ? -relative : relative, i, k});
         }
     }
     auto less = [](const ContactPair& x, const ContactPair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
@@ -1102,8 +1137,9 @@ void WorldImpl::CollectCollisions() {
     while (i < now.size() || j < old.size()) {
         if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
             decltype(Event::points) points;
-            for (const PairPoint& p : pointsNow)
-                if (p.pair == now[i].found) points.push_back(p.point);
+            const ManifoldReading& r = dispatcher.reading(now[i].reading);
+            for (int k = 0; k < r.numPoints; ++k)
+                if (r.pointPair[k] == now[i].inReading) points.push_back(r.points[k]);
             events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, std::move(points), now[i].relativeVelocity});
             ++i;
         } else if (i == now.size() || less(old[j], now[i])) {

@@ -80,11 +80,13 @@ public:
 
     // One step of dt seconds (RenderWorld calls it every frame).
     void Simulate(float dt);
+    // Room for the particles the emission rate keeps alive at once (Play makes it too): an effect
+    // sized ahead of its first play takes no new block then.
+    void ReserveForRate();
 
 private:
     const std::vector<ParticleSystem*>& Family(bool withChildren);
     void EmitOne();
-    void ReserveForRate();
 
     std::vector<Particle> particles_;
     RandomGenerator rng_;

@@ -23,6 +23,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "game/core/Controllers/GameController.h"
+#include "game/core/Event/WeatherChange.h"
 #include "game/core/Item/Item.h"
 #include "game/creatures/Boss/BossController.h"
 #include "game/creatures/Enemy/Enemy.h"
@@ -31,6 +32,7 @@
 #include "game/player/Skin/PlayerSkin.h"
 #include "game/ui/UIMainManager/UIMainManager.h"
 #include "game/world/Campfire/CampfireScript.h"
+#include "packages/core/EventManager/EventManager.h"
 #include "game/player/CharacterController/pThirdPersonAction.h"
 #include "game/player/CharacterController/PlayerSight.h"
 #include "game/player/CharacterController/pThirdPersonController.h"
@@ -106,14 +108,15 @@ TEST_F(PlayerWalkTest, AFingerHeldUpOnTheStickWalksAlongTheCameraAndLettingGoSto
     EXPECT_EQ(player->transform()->position(), stopped);
 }
 
-// Whole frames of the game scene once warm: engine, packages and game code together, standing
-// and then walking. The wall clock is frozen so that its timers (advertisement reloads) stay
-// out, and the reachability probe, which asks the machine once a second, is asked afresh before
-// each measured frame. Events may allocate: an item coming into or out of sight (the loot
-// button shows and starts on the next frame, the item is outlined), the physics meeting a new
-// pair of objects (Bullet makes its collision test), a collider coming into or leaving the world
-// (a bot's swing opens its hand's hit box; an item a bot loots goes back to its pool), and a
-// touch or trigger overlap beginning or ending. Every other frame, standing or walking, may not.
+// Whole frames of the game scene once warm: engine, packages and game code together, standing,
+// walking, then a first spell of each weather. The wall clock is frozen so that its timers
+// (advertisement reloads) stay out, and the reachability probe, which asks the machine once a
+// second, is asked afresh before each measured frame. Events may allocate: an item coming into or
+// out of sight (the loot button shows and starts on the next frame, the item is outlined), the
+// physics meeting a new pair of objects (Bullet makes its collision test), a collider coming into
+// or leaving the world (a bot's swing opens its hand's hit box; an item a bot loots goes back to
+// its pool), and a touch or trigger overlap beginning or ending. Every other frame, standing or
+// walking, may not.
 TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
     struct FrozenWallClock {
         FrozenWallClock() { engine::WallClock::SetFake(engine::WallClock::Now()); }
@@ -182,6 +185,27 @@ TEST_F(PlayerWalkTest, AWarmFrameOfTheGameSceneAllocatesNothing) {
     }
     EXPECT_GE(quiet, 45) << "enough walking frames see no event";
     engine::InputInjector::TouchEnd(0);
+
+    // The first spell of each weather: its effect was placed under the camera and sized when the
+    // game began, so neither its start nor its end allocates. The banner rain shows has shown a
+    // message as long before, as it has by the first rain of a game.
+    UIMainManager* ui = UIMainManager::Instance();
+    ASSERT_TRUE(ui && ui->warningPanel);
+    ui->warningPanel->ShowWarning(std::string(60, '-'), WarningType::Rain, 0, false, 1, 0.4f);
+    Step(180);
+    for (WeatherType type : {WeatherType::Rainy, WeatherType::Snowy, WeatherType::Stormy}) {
+        WeatherChange start(type, true), end(type, false);
+        long before = g_allocations.load();
+        Ostrel::Core::EventManager::Instance().Raise(start);
+        Step();
+        EXPECT_EQ(g_allocations.load() - before, 0) << "start of weather " << static_cast<int>(type);
+        Step(30);
+        before = g_allocations.load();
+        Ostrel::Core::EventManager::Instance().Raise(end);
+        Step();
+        EXPECT_EQ(g_allocations.load() - before, 0) << "end of weather " << static_cast<int>(type);
+        Step(30);
+    }
 }
 
 // Whole frames of a busy night: the wolf hunting the survivor out of the fire's safe zone and a

@@ -149,6 +149,7 @@ struct BodyProxy final : ProxyBase {
     Quaternion moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
     std::size_t slot = 0;
+    std::uint64_t testedAt = 0;  // the last collision pass a pair of the body was tested in
     // A kinematic body's last velocities worked out from a pose it had not left: the same pose and
     // step give the same velocities again.
     struct Kept {

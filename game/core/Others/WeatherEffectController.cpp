@@ -23,7 +23,21 @@ void WeatherEffectController::OnDisable() {
     StopThunderStrike();
 }
 
-void WeatherEffectController::Init() { cameraForUsing = engine::Camera::main(); }
+void WeatherEffectController::Init() {
+    cameraForUsing = engine::Camera::main();
+    // Each effect waits under the camera with room for its particles, so that a change of weather
+    // mid-game neither grows the camera's children nor sizes particle storage.
+    for (auto& [type, effect] : weatherEffects) {
+        if (!effect) continue;
+        for (engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
+            ps->ReserveForRate();
+        if (cameraForUsing && !weatherEffectIsPlaying) {
+            engine::Transform* t = effect->transform();
+            t->SetParent(cameraForUsing->transform(), false);
+            t->SetLocalPosition(engine::Vector3::zero());
+        }
+    }
+}
 
 void WeatherEffectController::ChangeCamera(engine::Camera* newCamera) {
     cameraForUsing = newCamera;

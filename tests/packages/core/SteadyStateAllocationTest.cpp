@@ -73,3 +73,45 @@ TEST_F(SteadyStateAllocationTest, TogglingAWarmObjectAllocatesNothing) {
     Step();
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
+
+namespace {
+// Destroys its partner when destroyed, so destruction nests inside a destroy callback.
+struct TakesPartner : Tick {
+    GameObject* partner = nullptr;
+    void OnDestroy() override {
+        if (partner) Object::Destroy(partner);
+    }
+};
+}  // namespace
+
+TEST_F(SteadyStateAllocationTest, DestroyingObjectsEveryFrameAllocatesNothingOnceWarm) {
+    GameObject::Create("UpdateManager")->AddComponent<TickManager>();
+    struct Pair {
+        GameObject* first;
+        Ref<GameObject> firstRef, second;
+    };
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* a = GameObject::Create("a");
+        GameObject::Create("child", a->transform())->AddComponent<Tick>();
+        GameObject* b = GameObject::Create("b");
+        b->AddComponent<Tick>();
+        a->AddComponent<TakesPartner>()->partner = b;
+        pairs.push_back({a, a, b});
+    }
+    Step();
+    // Three frames destroying three pairs each; the first warms the lists.
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int k = 0; k < 3; ++k) Object::Destroy(pairs[static_cast<std::size_t>(frame * 3 + k)].first);
+        const long before = g_allocations.load();
+        Step();
+        const long made = g_allocations.load() - before;
+        if (frame > 0) {
+            EXPECT_EQ(made, 0) << "frame " << frame;
+        }
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        EXPECT_FALSE(pairs[i].firstRef) << i;
+        EXPECT_FALSE(pairs[i].second) << i;
+    }
+}
