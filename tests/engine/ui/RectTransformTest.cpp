@@ -306,9 +306,13 @@ TEST_F(RectTransformTest, TreeChangesLeaveRectanglesAsAWholeSyncWould) {
         const std::vector<Vector3> laidOut = positions(s.canvas);
         s.canvas->GetComponent<RectTransform>()->SyncSubtree();
         EXPECT_EQ(positions(s.canvas), laidOut);
-        if (s.icon->transform()->parent() == s.wide->transform()) EXPECT_EQ(s.icon->anchoredPosition(), Vector2(-5, -5));
+        if (s.icon->transform()->parent() == s.wide->transform()) {
+            EXPECT_EQ(s.icon->anchoredPosition(), Vector2(-5, -5));
+        }
         // Syncing goes down through rectangles only: under a plain object it keeps its place.
-        if (s.icon->transform()->parent() == s.plain->transform()) EXPECT_EQ(s.icon->transform()->localPosition(), iconBefore);
+        if (s.icon->transform()->parent() == s.plain->transform()) {
+            EXPECT_EQ(s.icon->transform()->localPosition(), iconBefore);
+        }
         Object::Destroy(s.canvas->gameObject());
         Object::Destroy(outside);
         Step();
