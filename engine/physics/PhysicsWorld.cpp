@@ -764,8 +764,10 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
     RemoveBodyFromWorld(b);
     rb->proxy_ = nullptr;
     // Its colliders go to the next body up, or become static.
-    std::vector<ColliderProxy*> orphans = b.colliders;
-    for (ColliderProxy* p : orphans) {
+    static ScratchBuffer<ColliderProxy*> orphansBuffer;
+    auto orphans = orphansBuffer.Take();
+    orphans->assign(b.colliders.begin(), b.colliders.end());
+    for (ColliderProxy* p : *orphans) {
         Extract(*p);
         p->body = nullptr;
         p->childIndex = -1;
