@@ -4,7 +4,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/Vector3.h"
 #include "engine/navigation/OffMeshLinkData.h"
@@ -72,6 +74,32 @@ struct NavAgentState {
     unsigned char cornerFlags[kMaxCorners] = {};
     dtPolyRef cornerPolys[kMaxCorners] = {};
     int ncorners = 0;
+
+    // What the steering corners above were last found from. The same corridor (version, ends,
+    // position, target) on the same mesh, with the same filter and motion settings, finds the same
+    // corners; and the shortcut tried after them, which changed nothing then (or the version would
+    // have moved), changes nothing again.
+    struct CornerSearch {
+        float pos[3] = {}, target[3] = {};
+        unsigned version = 0;
+        int pathCount = 0;
+        dtPolyRef first = 0, last = 0;
+        std::uint64_t epoch = 0;  // 0: nothing kept
+        unsigned short include = 0, exclude = 0;
+        float speed = 0, acceleration = 0, stoppingDistance = 0, radius = 0, dt = 0;
+        bool mayHaveLink = false;
+        int found = 0;
+        // Floats by their bits: -0 and 0 may steer apart.
+        bool SameAs(const CornerSearch& o) const {
+            return std::memcmp(pos, o.pos, sizeof pos) == 0 && std::memcmp(target, o.target, sizeof target) == 0 &&
+                   version == o.version && pathCount == o.pathCount && first == o.first && last == o.last &&
+                   epoch == o.epoch && include == o.include && exclude == o.exclude && Bits(speed) == Bits(o.speed) &&
+                   Bits(acceleration) == Bits(o.acceleration) && Bits(stoppingDistance) == Bits(o.stoppingDistance) &&
+                   Bits(radius) == Bits(o.radius) && Bits(dt) == Bits(o.dt) && mayHaveLink == o.mayHaveLink;
+        }
+        static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+    };
+    CornerSearch cornerSearch;
 
     // What the last path search was asked and gave: a request for the same end polygon soon after
     // keeps the corridor walked since and only moves its target (searchEnd 0: none to keep).

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgentState.h"
@@ -339,11 +340,30 @@ void NavCrowd::Steer(NavigationWorld& world, NavMeshAgent& a, float dt) {
     s.desiredVel = Vector3::zero();
     s.ncorners = 0;
     if (s.onLink || !s.hasPath) return;
-    s.ncorners = FindSteeringCorners(a, q, dt);
+    NavAgentState::CornerSearch search;
+    std::memcpy(search.pos, s.corridor.getPos(), sizeof search.pos);
+    std::memcpy(search.target, s.corridor.getTarget(), sizeof search.target);
+    search.version = s.version;
+    search.pathCount = s.corridor.getPathCount();
+    search.first = s.corridor.getFirstPoly();
+    search.last = s.corridor.getLastPoly();
+    search.epoch = world.meshEpoch();
+    search.include = s.filter.getIncludeFlags();
+    search.exclude = s.filter.getExcludeFlags();
+    search.speed = a.speed_;
+    search.acceleration = a.acceleration_;
+    search.stoppingDistance = a.stoppingDistance_;
+    search.radius = a.radius_;
+    search.dt = dt;
+    search.mayHaveLink = s.corridorMayHaveLink;
+    const bool again = search.SameAs(s.cornerSearch);
+    s.ncorners = again ? s.cornerSearch.found : FindSteeringCorners(a, q, dt);
+    search.found = s.ncorners;
+    s.cornerSearch = search;
     if (s.ncorners == 0) return;
     // A shortcut replaces the polygons before the furthest one of the corridor the ray crossed; the
     // ray starts in the first, so a corridor of one polygon stays as it is.
-    if (s.corridor.getPathCount() > 1) {
+    if (!again && s.corridor.getPathCount() > 1) {
         const CorridorFront before(s.corridor);
         s.corridor.optimizePathVisibility(&s.cornerVerts[std::min(1, s.ncorners - 1) * 3], a.radius_ * kOptimizeRangeInRadii,
                                           q, &s.filter);

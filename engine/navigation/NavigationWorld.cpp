@@ -271,7 +271,8 @@ struct NavigationWorld::Mesh {
     std::vector<Ref<OffMeshLink>> linkComponents;  // userId - 1
 };
 
-struct NavigationWorld::ObstacleEntry {
+struct NavigationWorld::ObstacleEntry final : TransformWatcher {
+    NavigationWorld* world = nullptr;
     Ref<NavMeshObstacle> obstacle;
     dtObstacleRef ref = 0;  // 0: not carved
     NavMeshObstacle::Shape shape = NavMeshObstacle::Shape::Box;
@@ -281,17 +282,32 @@ struct NavigationWorld::ObstacleEntry {
     // What the carve was made from; unchanged, the carve stands without recomputing the placement.
     Vector3 localSize;
     Vector3 localCenter;
-    Transform* transform = nullptr;  // the obstacle's, for as long as the entry lives
+    Transform* transform = nullptr;  // the obstacle's, while watched (until it is destroyed)
     // The obstacle's settings as the world last read them (again after any obstacle's setter ran).
     bool setCarving = false;
     NavMeshObstacle::Shape setShape = NavMeshObstacle::Shape::Box;
     Vector3 setSize;
     Vector3 setCenter;
+    std::uint64_t order = 0;  // when it was enabled: the entries' order
+    bool listed = false;      // in the world's unsettled list
+    ObstacleEntry* nextFree = nullptr;
+
     void ReadSettings(const NavMeshObstacle& o) {
         setCarving = o.carving();
         setShape = o.shape();
         setSize = o.size();
         setCenter = o.center();
+    }
+    // Carved as last read, and its transform cleared since: nothing can change until it moves or a
+    // setter runs.
+    bool Settled() const {
+        return ref && setCarving && !transform->hasChanged() && shape == setShape && localSize == setSize &&
+               localCenter == setCenter;
+    }
+    void TransformChanged() override { world->Unsettle(*this); }
+    void TransformDestroyed() override {
+        transform = nullptr;
+        world->Unsettle(*this);
     }
 };
 
@@ -301,6 +317,8 @@ NavigationWorld::NavigationWorld(Application& app) : app_(app), crowd_(std::make
 
 NavigationWorld::~NavigationWorld() {
     app_.RemoveHook(hook_);
+    for (ObstacleEntry* e : obstacles_)
+        if (e->transform) e->transform->RemoveWatcher(e);
     // Agents that outlive the world look it up again (and find none).
     for (auto& r : agents_)
         if (NavMeshAgent* a = r.get()) a->state_->world = nullptr;
@@ -318,7 +336,8 @@ void NavigationWorld::FilterForMask(int areaMask, dtQueryFilter& filter) {
 void NavigationWorld::Clear() {
     mesh_.reset();
     ++meshEpoch_;
-    for (auto& e : obstacles_) e.ref = 0;
+    for (ObstacleEntry* e : obstacles_) e->ref = 0;
+    UnsettleAll();
     pendingRemovals_.clear();
     cacheUpToDate_ = true;
     for (auto& r : agents_)
@@ -683,21 +702,54 @@ void NavigationWorld::RemoveAgent(NavMeshAgent* agent) {
 
 void NavigationWorld::AddObstacle(NavMeshObstacle* obstacle) {
     if (!obstacle) return;
-    for (const auto& e : obstacles_)
-        if (e.obstacle.get() == obstacle) return;
-    ObstacleEntry e{obstacle};
-    e.transform = obstacle->transform();
-    e.ReadSettings(*obstacle);
+    for (const ObstacleEntry* e : obstacles_)
+        if (e->obstacle.get() == obstacle) return;
+    ObstacleEntry* e = freeObstacles_;
+    if (e) {
+        freeObstacles_ = e->nextFree;
+        *e = ObstacleEntry{};
+    } else {
+        e = obstacleStore_.emplace_back(std::make_unique<ObstacleEntry>()).get();
+        unsettled_.reserve(obstacleStore_.size());  // so hearing of a move never allocates
+    }
+    e->world = this;
+    e->obstacle = obstacle;
+    e->transform = obstacle->transform();
+    e->transform->AddWatcher(e);
+    e->ReadSettings(*obstacle);
+    e->order = ++obstacleOrder_;
     obstacles_.push_back(e);
+    Unsettle(*e);
 }
 
 void NavigationWorld::RemoveObstacle(NavMeshObstacle* obstacle) {
-    for (auto it = obstacles_.begin(); it != obstacles_.end(); ++it) {
-        if (it->obstacle.get() != obstacle) continue;
-        if (it->ref) pendingRemovals_.push_back(it->ref);
-        obstacles_.erase(it);
+    if (!obstacle) return;
+    for (ObstacleEntry* e : obstacles_) {
+        if (e->obstacle.get() != obstacle) continue;
+        if (e->ref) pendingRemovals_.push_back(e->ref);
+        if (e->listed) std::erase(unsettled_, e);
+        Release(e);
         return;
     }
+}
+
+void NavigationWorld::Release(ObstacleEntry* e) {
+    if (e->transform) e->transform->RemoveWatcher(e);
+    std::erase(obstacles_, e);
+    e->obstacle.Reset();
+    e->transform = nullptr;
+    e->nextFree = freeObstacles_;
+    freeObstacles_ = e;
+}
+
+void NavigationWorld::Unsettle(ObstacleEntry& e) {
+    if (e.listed) return;
+    e.listed = true;
+    unsettled_.push_back(&e);
+}
+
+void NavigationWorld::UnsettleAll() {
+    for (ObstacleEntry* e : obstacles_) Unsettle(*e);
 }
 
 OffMeshLink* NavigationWorld::LinkByUserId(unsigned userId) const {
@@ -706,15 +758,23 @@ OffMeshLink* NavigationWorld::LinkByUserId(unsigned userId) const {
 }
 
 void NavigationWorld::UpdateObstacles() {
-    // Entries of destroyed components (destroyed without OnDisable reaching us) still hold carves.
-    for (auto it = obstacles_.begin(); it != obstacles_.end();) {
-        if (it->obstacle) {
-            ++it;
-            continue;
-        }
-        if (it->ref) pendingRemovals_.push_back(it->ref);
-        it = obstacles_.erase(it);
-    }
+    const bool reread = obstacleSettingsSeen_ != NavMeshObstacle::settingsChanges();
+    if (reread) UnsettleAll();
+    if (unsettled_.empty() && pendingRemovals_.empty() && cacheUpToDate_) return;
+    // The entries' order: the requests below are made in it.
+    std::sort(unsettled_.begin(), unsettled_.end(),
+              [](const ObstacleEntry* a, const ObstacleEntry* b) { return a->order < b->order; });
+    // Entries of destroyed components (destroyed without OnDisable reaching us) still hold carves;
+    // the transform's end listed them.
+    const auto gone = [](const ObstacleEntry* e) { return !e->transform || !e->obstacle; };
+    if (std::any_of(unsettled_.begin(), unsettled_.end(), gone))
+        std::erase_if(unsettled_, [&](ObstacleEntry* e) {
+            if (!gone(e)) return false;
+            e->listed = false;
+            if (e->ref) pendingRemovals_.push_back(e->ref);
+            Release(e);
+            return true;
+        });
     if (!mesh_) return;
     dtTileCache* cache = mesh_->cache;
     bool requested = false;
@@ -723,17 +783,14 @@ void NavigationWorld::UpdateObstacles() {
         requested = true;
         return !(dtStatusFailed(st) && dtStatusDetail(st, DT_BUFFER_TOO_SMALL));
     });
-    const bool reread = obstacleSettingsSeen_ != NavMeshObstacle::settingsChanges();
     obstacleSettingsSeen_ = NavMeshObstacle::settingsChanges();
-    for (auto& e : obstacles_) {
-        if (reread) e.ReadSettings(*e.obstacle.get());
-        Transform* t = e.transform;
-        // A carved obstacle that did not move (nor its parents) stands as it is: walls do not move,
-        // and recomputing hundreds of placements each frame costs more than the carving.
-        if (e.ref && e.setCarving && !t->hasChanged() && e.shape == e.setShape && e.localSize == e.setSize &&
-            e.localCenter == e.setCenter)
-            continue;
+    // A carved obstacle that did not move (nor its parents) stands as it is: walls do not move, and
+    // recomputing hundreds of placements each frame costs more than the carving. Such an entry
+    // leaves the list until its transform tells of a move or a setter runs.
+    auto place = [&](ObstacleEntry& e) {
+        if (e.Settled()) return;
         NavMeshObstacle* o = e.obstacle.get();
+        Transform* t = e.transform;
         t->SetHasChanged(false);
         e.localSize = o->size();
         e.localCenter = o->center();
@@ -747,13 +804,13 @@ void NavigationWorld::UpdateObstacles() {
             const bool moved = (center - e.center).sqrMagnitude() > kObstacleMoveThreshold * kObstacleMoveThreshold ||
                                (half - e.halfExtents).sqrMagnitude() > 1e-4f || std::fabs(Mathf::DeltaAngle(yaw, e.yaw)) > 1.0f ||
                                e.shape != o->shape();
-            if (want && !moved) continue;
+            if (want && !moved) return;
             const dtStatus st = cache->removeObstacle(e.ref);
             requested = true;
-            if (dtStatusFailed(st) && dtStatusDetail(st, DT_BUFFER_TOO_SMALL)) continue;  // retried next frame
+            if (dtStatusFailed(st) && dtStatusDetail(st, DT_BUFFER_TOO_SMALL)) return;  // retried next frame
             e.ref = 0;
         }
-        if (!want) continue;
+        if (!want) return;
         dtObstacleRef ref = 0;
         dtStatus st;
         if (o->shape() == NavMeshObstacle::Shape::Capsule) {
@@ -765,13 +822,23 @@ void NavigationWorld::UpdateObstacles() {
             st = cache->addBoxObstacle(c, h, yaw * Mathf::Deg2Rad, &ref);
         }
         requested = true;
-        if (dtStatusFailed(st)) continue;  // request queue or obstacle pool full: retried next frame
+        if (dtStatusFailed(st)) return;  // request queue or obstacle pool full: retried next frame
         e.ref = ref;
         e.shape = o->shape();
         e.center = center;
         e.halfExtents = half;
         e.yaw = yaw;
+    };
+    std::size_t kept = 0;
+    for (ObstacleEntry* e : unsettled_) {
+        if (reread) e->ReadSettings(*e->obstacle.get());
+        place(*e);
+        if (e->Settled())
+            e->listed = false;
+        else
+            unsettled_[kept++] = e;
     }
+    unsettled_.resize(kept);
     if (!requested && cacheUpToDate_) return;
     // Carving is applied within the frame so that queries see it at once; a burst of obstacles
     // larger than the per-frame budget finishes over the next frames.

@@ -66,6 +66,9 @@ private:
     struct Mesh;
     struct ObstacleEntry;
     void UpdateObstacles();
+    void Unsettle(ObstacleEntry& e);
+    void UnsettleAll();
+    void Release(ObstacleEntry* e);  // unhooks it and keeps its storage
     void RebuildAgentsOnNewMesh();
 
     Application& app_;
@@ -74,7 +77,15 @@ private:
     std::unique_ptr<Mesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;
     std::vector<Ref<NavMeshAgent>> agents_;
-    std::vector<ObstacleEntry> obstacles_;
+    // Entries in the order their obstacles were enabled (each decision below follows that order);
+    // an entry's storage is kept for the next obstacle, so toggling one allocates nothing.
+    std::vector<ObstacleEntry*> obstacles_;
+    std::vector<std::unique_ptr<ObstacleEntry>> obstacleStore_;
+    ObstacleEntry* freeObstacles_ = nullptr;
+    // Entries the next update must look at: moved, new, not carved as set, or their transform gone.
+    // A carved obstacle that stands still is in none of them and costs nothing.
+    std::vector<ObstacleEntry*> unsettled_;
+    std::uint64_t obstacleOrder_ = 0;
     std::vector<std::uint32_t> pendingRemovals_;  // obstacle refs the cache had no room to remove yet
     std::vector<NavMeshAgent*> frameAgents_;
     bool meshChanged_ = false;

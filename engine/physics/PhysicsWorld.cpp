@@ -90,7 +90,7 @@ Vector3 AbsScale(const Matrix4x4& m) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
-bool IsDynamic(const BodyProxy* b) { return b && b->rb && !b->rb->isKinematic(); }
+bool IsDynamic(const BodyProxy* b) { return b && b->rb && !b->isKinematic; }
 
 ObjectId ParentOf(const Transform* t) { return t->parent() ? t->parent()->id() : ObjectId{}; }
 ObjectId RootOf(const Transform* t) {
@@ -244,7 +244,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (const auto& owned : owner_.bodies) {
         BodyProxy& b = *owned;
         btRigidBody* body = b.body.get();
-        if (!b.inWorld || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        if (!b.inWorld || !b.isKinematic || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
         BodyProxy::Kept& k = b.kinematic;
         if (k.valid && k.step == timeStep && !body->getMotionState()) {
             // Nothing was set on it since its last working-out (Bullet writes a kinematic body's
@@ -272,6 +272,36 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+namespace {
+bool IsZero(const btVector3& v) {
+    static const btVector3 zero(0, 0, 0);
+    return SameBits(v, zero);
+}
+}  // namespace
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        ProxyBase* p = ProxyOf(body);
+        BodyProxy::Predicted* kept = p && p->kind == ProxyBase::Kind::Body ? &static_cast<BodyProxy*>(p)->predicted : nullptr;
+        // With no velocity (a sleeping body's is zeroed every step) damping leaves it as it is, and
+        // the prediction is a function of the pose and the step alone.
+        const bool still = IsZero(body->getLinearVelocity()) && IsZero(body->getAngularVelocity());
+        if (kept && still && kept->valid && kept->step == timeStep && SameBits(body->getWorldTransform(), kept->from) &&
+            SameBits(body->getInterpolationWorldTransform(), kept->to))
+            continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        if (!kept) continue;
+        kept->valid = still;
+        if (!still) continue;
+        kept->from = body->getWorldTransform();
+        kept->to = body->getInterpolationWorldTransform();
+        kept->step = timeStep;
+    }
+}
+
 // ---------------------------------------------------------------- manifolds
 
 namespace {
@@ -282,10 +312,18 @@ bool MakesContact(const btCollisionObject* a, const btCollisionObject* b) {
 
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) {
     btPersistentManifold* m = btCollisionDispatcher::getNewManifold(b0, b1);
-    if (MakesContact(b0, b1)) return m;
+    if (MakesContact(b0, b1)) {
+        // Room ahead, so that a new touch seldom allocates.
+        if (readings_.size() == readings_.capacity()) readings_.reserve(std::max<std::size_t>(64, 2 * readings_.size()));
+        readings_.emplace_back();
+        return m;
+    }
     m_manifoldsPtr.pop_back();  // Bullet put it last
     m->m_index1a = quiet_.size();
     quiet_.push_back(m);
+    if (quietReadings_.size() == quietReadings_.capacity())
+        quietReadings_.reserve(std::max<std::size_t>(64, 2 * quietReadings_.size()));
+    quietReadings_.emplace_back();
     return m;
 }
 
@@ -295,9 +333,15 @@ void Dispatcher::releaseManifold(btPersistentManifold* m) {
         quiet_.swap(at, quiet_.size() - 1);
         quiet_[at]->m_index1a = at;
         quiet_.pop_back();
+        quietReadings_[static_cast<std::size_t>(at)] = quietReadings_.back();
+        quietReadings_.pop_back();
         // Bullet frees it from the end of its own list, which leaves the others in place.
         m->m_index1a = m_manifoldsPtr.size();
         m_manifoldsPtr.push_back(m);
+    } else if (at >= 0 && static_cast<std::size_t>(at) < readings_.size()) {
+        // Bullet moves its last manifold into the freed place: the readings follow.
+        readings_[static_cast<std::size_t>(at)] = readings_.back();
+        readings_.pop_back();
     }
     btCollisionDispatcher::releaseManifold(m);
 }
@@ -347,14 +391,21 @@ WorldImpl::WorldImpl() {
 // collects every triangle in reach, which makes large sensors on moving creatures expensive over
 // the terrain; one triangle within the radius answers it.
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
-    ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
-    const bool triggerPair = a && b && (a->trigger || b->trigger);
+    // Every proxy is the broadphase's own: it tells what its object is.
+    const auto* q0 = static_cast<const LayeredBroadphase::Proxy*>(pair.m_pProxy0);
+    const auto* q1 = static_cast<const LayeredBroadphase::Proxy*>(pair.m_pProxy1);
+    const int k0 = q0->kind(), k1 = q1->kind();
+    const bool colliders = LayeredBroadphase::IsColliderKind(k0) && LayeredBroadphase::IsColliderKind(k1);
+    const bool triggerPair = colliders && (LayeredBroadphase::IsTriggerKind(k0) || LayeredBroadphase::IsTriggerKind(k1));
     // A trigger's answer stands while neither shape has moved since it was worked out: a zone
     // around things standing still costs nothing a step. (A pair answered below never has a test.)
-    if (pair.m_algorithm && triggerPair && a->movedAt < owner.pass && b->movedAt < owner.pass) return;
+    if (pair.m_algorithm && triggerPair && q0->movedAt < owner.pass && q1->movedAt < owner.pass) return;
+    ColliderProxy* a = nullptr;
+    ColliderProxy* b = nullptr;
     if (triggerPair) {
+        a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
         ColliderProxy* sphere = nullptr;
         ColliderProxy* concave = nullptr;
         if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
@@ -373,6 +424,13 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
         }
     }
     if (!pair.m_algorithm) ++owner.pairsMet;
+    // Bullet tests a pair when one of its objects is awake: the bodies' manifolds may change now.
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!colliders && (o0->isActive() || o1->isActive())) {
+        for (const btCollisionObject* o : {o0, o1})
+            if (ProxyBase* p = ProxyOf(o); p && p->kind == ProxyBase::Kind::Body) static_cast<BodyProxy*>(p)->testedAt = owner.pass;
+    }
     btCollisionDispatcher::defaultNearCallback(pair, d, info);
 }
 
@@ -632,12 +690,12 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     }
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
-    p.movedAt = pass;
     // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
     // must stay active for its trigger pairs to be tested.
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     world.Add(&p.object, p.group, MaskOf(p.group));
+    Placed(p);
     p.box.valid = false;
     p.inWorld = true;
 }
@@ -703,14 +761,19 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     if (!p.inWorld) return;
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
-    p.movedAt = pass;
+    Placed(p);
     world.Rebox(&p.object);
+}
+
+void WorldImpl::Placed(ColliderProxy& p) {
+    p.movedAt = pass;
+    if (btBroadphaseProxy* h = p.object.getBroadphaseHandle()) static_cast<LayeredBroadphase::Proxy*>(h)->movedAt = pass;
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
-    p.movedAt = pass;
+    Placed(p);
     world.Rebox(&p.object);
 }
 
@@ -721,6 +784,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     auto owned = std::make_unique<BodyProxy>();
     BodyProxy& b = *owned;
     b.rb = rb;
+    b.isKinematic = rb->isKinematic();
     b.transform = rb->transform();
     b.gameObject = rb->gameObject();
     b.id = rb->id();
@@ -822,6 +886,7 @@ void WorldImpl::RemoveBodyFromWorld(BodyProxy& b) {
 void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
     Rigidbody* rb = b.rb;
     btRigidBody* body = b.body.get();
+    b.isKinematic = rb->isKinematic();
     bool wasIn = b.inWorld;
     if (readd && wasIn) RemoveBodyFromWorld(b);
     const int flagsBefore = body->getCollisionFlags();
@@ -903,7 +968,7 @@ void WorldImpl::SyncIn(float dt) {
         }
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
-        p.movedAt = pass;
+        Placed(p);
         world.Rebox(&p.object);
     }
     for (std::size_t bi = 0; bi < bodies.size(); ++bi) {
@@ -911,7 +976,7 @@ void WorldImpl::SyncIn(float dt) {
         btRigidBody* body = b.body.get();
         Rigidbody* rb = b.rb;
         const Transform* t = b.transform;
-        bool dynamic = !rb->isKinematic();
+        bool dynamic = !b.isKinematic;
         // Untold, neither the body's transform nor any of its colliders' moved, nor its layer.
         if (TestBit(movedBodies, bi)) {
             ClearBit(movedBodies, bi);
@@ -989,7 +1054,7 @@ void WorldImpl::SyncOut() {
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
         btRigidBody* body = b.body.get();
-        bool moved = b.hasMovePosition || b.hasMoveRotation || (!b.rb->isKinematic() && body->isActive());
+        bool moved = b.hasMovePosition || b.hasMoveRotation || (!b.isKinematic && body->isActive());
         b.hasMovePosition = b.hasMoveRotation = false;
         if (!moved) continue;
         const btTransform& pose = body->getWorldTransform();
@@ -1009,17 +1074,13 @@ void WorldImpl::CollectTriggers() {
     std::vector<TriggerPair>& now = triggersNow;
     now.clear();
     // A trigger makes no contact: its manifolds are all in the dispatcher's quiet list.
+    const std::uint64_t tested = pass - 1;  // the pass of the step just made
     int n = dispatcher.numQuietManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.quietManifold(i);
-        ColliderProxy* a = ColliderProxyOf(m->getBody0());
-        ColliderProxy* b = ColliderProxyOf(m->getBody1());
-        if (!a || !b || !(a->trigger || b->trigger)) continue;
-        bool touching = false;
-        for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= 0;
-        if (!touching) continue;
-        if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
-        now.push_back({a->id.Packed(), b->id.Packed(), Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
+        TriggerReading& r = dispatcher.quietReading(i);
+        if (!r.valid || !r.proxies[0] || !r.proxies[1] || r.proxies[0]->movedAt >= tested || r.proxies[1]->movedAt >= tested)
+            Read(*dispatcher.quietManifold(i), r);
+        if (r.touching) now.push_back({r.a, r.b, r.ca, r.cb});
     }
     for (auto [a, b] : quickOverlaps) {
         if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
@@ -1047,54 +1108,90 @@ void WorldImpl::CollectTriggers() {
     triggerPairs.swap(now);
 }
 
-void WorldImpl::CollectCollisions() {
-    std::vector<ContactPair>& now = contactsNow;
-    now.clear();
-    pointsNow.clear();
+void WorldImpl::Read(const btPersistentManifold& m, TriggerReading& r) {
+    r.valid = true;
+    r.touching = false;
+    for (int k = 0; k < 2; ++k)
+        r.proxies[k] = static_cast<const LayeredBroadphase::Proxy*>((k ? m.getBody1() : m.getBody0())->getBroadphaseHandle());
+    ColliderProxy* a = ColliderProxyOf(m.getBody0());
+    ColliderProxy* b = ColliderProxyOf(m.getBody1());
+    if (!a || !b || !(a->trigger || b->trigger)) return;
+    for (int j = 0; j < m.getNumContacts() && !r.touching; ++j) r.touching = m.getContactPoint(j).getDistance() <= 0;
+    if (!r.touching) return;
+    if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
+    r.a = a->id.Packed();
+    r.b = b->id.Packed();
+    r.ca = Ref<Collider>(a->collider);
+    r.cb = Ref<Collider>(b->collider);
+}
+
+static_assert(ManifoldReading::kMaxPoints == MANIFOLD_CACHE_SIZE);
+
+// The pairs a manifold's touching points make, in the order they first appear, with those points.
+void WorldImpl::Read(const btPersistentManifold& m, ManifoldReading& r) {
+    r.valid = true;
+    r.check = nullptr;
+    r.bodies[0] = r.bodies[1] = nullptr;
+    r.numPairs = r.numPoints = 0;
+    ProxyBase* p0 = ProxyOf(m.getBody0());
+    ProxyBase* p1 = ProxyOf(m.getBody1());
+    if (!p0 || !p1) return;
+    if (p0->kind != ProxyBase::Kind::Body && p1->kind != ProxyBase::Kind::Body) return;
+    bool dyn0 = p0->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p0));
+    bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
+    if (!dyn0 && !dyn1) return;
     auto colliderFor = [](ProxyBase* p, int index) -> ColliderProxy* {
         if (p->kind == ProxyBase::Kind::Collider) return static_cast<ColliderProxy*>(p);
         auto* b = static_cast<BodyProxy*>(p);
         if (index >= 0 && index < static_cast<int>(b->children.size())) return b->children[static_cast<std::size_t>(index)];
         return b->children.empty() ? nullptr : b->children.front();
     };
-    auto velocityOf = [](ProxyBase* p) {
-        BodyProxy* b = p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
-        return b ? FromBt(b->preStepVelocity) : Vector3::zero();
+    auto bodyOf = [](ProxyBase* p) {
+        return p->kind == ProxyBase::Kind::Body ? static_cast<BodyProxy*>(p) : static_cast<ColliderProxy*>(p)->body;
     };
+    r.check = static_cast<BodyProxy*>(p0->kind == ProxyBase::Kind::Body ? p0 : p1);
+    r.bodies[0] = bodyOf(p0);
+    r.bodies[1] = bodyOf(p1);
+    for (int j = 0; j < m.getNumContacts() && j < ManifoldReading::kMaxPoints; ++j) {
+        const btManifoldPoint& pt = m.getContactPoint(j);
+        if (pt.getDistance() > kTouching) continue;
+        ColliderProxy* c0 = colliderFor(p0, pt.m_index0);
+        ColliderProxy* c1 = colliderFor(p1, pt.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from 1 towards 0
+        bool flipped = false;
+        if (c1->id.Packed() < c0->id.Packed()) {
+            std::swap(c0, c1);
+            normal = -normal;
+            flipped = true;
+        }
+        std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
+        int k = 0;
+        while (k < r.numPairs && !(r.pairs[k].a == a && r.pairs[k].b == b)) ++k;
+        if (k == r.numPairs) {
+            r.pairs[k] = {a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), flipped};
+            ++r.numPairs;
+        }
+        Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
+        r.pointPair[r.numPoints] = static_cast<std::uint8_t>(k);
+        r.points[r.numPoints++] = {point, normal, static_cast<float>(pt.getDistance()), r.pairs[k].ca, r.pairs[k].cb};
+    }
+}
+
+void WorldImpl::CollectCollisions() {
+    std::vector<ContactPair>& now = contactsNow;
+    now.clear();
+    const std::uint64_t tested = pass - 1;  // the pass of the step just made
+    auto velocityOf = [](const BodyProxy* b) { return b ? FromBt(b->preStepVelocity) : Vector3::zero(); };
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        ProxyBase* p0 = ProxyOf(m->getBody0());
-        ProxyBase* p1 = ProxyOf(m->getBody1());
-        if (!p0 || !p1) continue;
-        if (p0->kind != ProxyBase::Kind::Body && p1->kind != ProxyBase::Kind::Body) continue;
-        bool dyn0 = p0->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p0));
-        bool dyn1 = p1->kind == ProxyBase::Kind::Body && IsDynamic(static_cast<BodyProxy*>(p1));
-        if (!dyn0 && !dyn1) continue;
-        Vector3 relative = velocityOf(p0) - velocityOf(p1);
-        // A collider pair has one manifold: its points need look only at the pairs this one began.
-        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(now.size());
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kTouching) continue;
-            ColliderProxy* c0 = colliderFor(p0, pt.m_index0);
-            ColliderProxy* c1 = colliderFor(p1, pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from 1 towards 0
-            Vector3 rel = relative;
-            if (c1->id.Packed() < c0->id.Packed()) {
-                std::swap(c0, c1);
-                normal = -normal;
-                rel = -rel;
-            }
-            std::uint64_t a = c0->id.Packed(), b = c1->id.Packed();
-            auto it = std::find_if(now.begin() + first, now.end(), [&](const ContactPair& x) { return x.a == a && x.b == b; });
-            if (it == now.end()) {
-                now.push_back({a, b, Ref<Collider>(c0->collider), Ref<Collider>(c1->collider), rel, now.size()});
-                it = now.end() - 1;
-            }
-            Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * btScalar(0.5));
-            pointsNow.push_back({it->found, {point, normal, static_cast<float>(pt.getDistance()), it->ca, it->cb}});
+        ManifoldReading& r = dispatcher.reading(i);
+        if (!r.valid || (r.check && r.check->testedAt == tested)) Read(*dispatcher.getManifoldByIndexInternal(i), r);
+        if (r.numPairs == 0) continue;
+        Vector3 relative = velocityOf(r.bodies[0]) - velocityOf(r.bodies[1]);
+        for (int k = 0; k < r.numPairs; ++k) {
+            const ManifoldReading::Pair& q = r.pairs[k];
+            now.push_back({q.a, q.b, q.ca, q.cb, q.flipped ? -relative : relative, i, k});
         }
     }
     auto less = [](const ContactPair& x, const ContactPair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
@@ -1104,8 +1201,9 @@ void WorldImpl::CollectCollisions() {
     while (i < now.size() || j < old.size()) {
         if (j == old.size() || (i < now.size() && less(now[i], old[j]))) {
             decltype(Event::points) points;
-            for (const PairPoint& p : pointsNow)
-                if (p.pair == now[i].found) points.push_back(p.point);
+            const ManifoldReading& r = dispatcher.reading(now[i].reading);
+            for (int k = 0; k < r.numPoints; ++k)
+                if (r.pointPair[k] == now[i].inReading) points.push_back(r.points[k]);
             events.push_back({EventKind::CollisionEnter, now[i].ca, now[i].cb, std::move(points), now[i].relativeVelocity});
             ++i;
         } else if (i == now.size() || less(old[j], now[i])) {

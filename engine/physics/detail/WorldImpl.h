@@ -31,9 +31,40 @@ private:
     const WorldImpl& world_;
 };
 
+// What a contact manifold gave when it was last read: the collider pairs its touching points make,
+// with those points. A manifold changes only when its pair is tested, and a pair is tested only
+// while one of its objects is awake, so the reading stands while `check` went untested.
+struct ManifoldReading {
+    static constexpr int kMaxPoints = 4;  // Bullet's manifold holds at most four
+    struct Pair {
+        std::uint64_t a = 0, b = 0;
+        Ref<Collider> ca, cb;
+        bool flipped = false;  // a is the manifold's second object: the velocity turns round
+    };
+    BodyProxy* check = nullptr;       // a body of the pair (a contact manifold always has one)
+    BodyProxy* bodies[2] = {};        // whose velocities the pairs carry
+    bool valid = false;
+    std::uint8_t numPairs = 0, numPoints = 0;
+    Pair pairs[kMaxPoints];
+    std::uint8_t pointPair[kMaxPoints] = {};
+    ContactPoint points[kMaxPoints];
+};
+
+// What a trigger pair's manifold gave when it was last read. The near callback tests a trigger
+// pair again only when one of its colliders was placed, so the reading stands while neither of
+// its proxies was.
+struct TriggerReading {
+    const LayeredBroadphase::Proxy* proxies[2] = {};
+    bool valid = false;
+    bool touching = false;  // a trigger pair (one of the two a trigger) with a point within
+    std::uint64_t a = 0, b = 0;
+    Ref<Collider> ca, cb;
+};
+
 // Carries the world to the near callback. The manifolds of pairs that make no contact (a trigger, a
 // collider riding a body) are kept in a list of their own: the solver's list, which Bullet reorders
 // as manifolds come and go, then holds contacts only, so trigger pairs never change its order.
+// Beside the solver's list runs one of readings, kept in the same order.
 class Dispatcher : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, WorldImpl& w) : btCollisionDispatcher(config), owner(w) {}
@@ -43,9 +74,13 @@ public:
     void releaseManifold(btPersistentManifold* manifold) override;
     int numQuietManifolds() const { return quiet_.size(); }
     btPersistentManifold* quietManifold(int i) { return quiet_[i]; }
+    ManifoldReading& reading(int i) { return readings_[static_cast<std::size_t>(i)]; }
+    TriggerReading& quietReading(int i) { return quietReadings_[static_cast<std::size_t>(i)]; }
 
 private:
     btAlignedObjectArray<btPersistentManifold*> quiet_;
+    std::vector<ManifoldReading> readings_;
+    std::vector<TriggerReading> quietReadings_;  // beside the quiet list, in its order
 };
 
 // Bullet's island scans visit the simulated bodies only. Bullet's own also sets, every step, what
@@ -89,6 +124,8 @@ protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
     // pose it still holds.
     void saveKinematicState(btScalar timeStep) override;
+    // Skips a simulated body that holds still where its last prediction was made from.
+    void predictUnconstraintMotion(btScalar timeStep) override;
 
 private:
     WorldImpl& owner_;
@@ -166,12 +203,9 @@ struct WorldImpl {
         std::uint64_t a = 0, b = 0;
         Ref<Collider> ca, cb;
         Vector3 relativeVelocity;  // a's velocity minus b's
-        std::size_t found = 0;     // its place in the step's list before sorting: its points carry it
-    };
-    // A contact point of the step, normal from b towards a, with the pair it belongs to.
-    struct PairPoint {
-        std::size_t pair = 0;
-        ContactPoint point;
+        // Where its points are, while the step's list is made: the manifold's reading and the pair in it.
+        int reading = 0;
+        int inReading = 0;
     };
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
@@ -186,7 +220,6 @@ struct WorldImpl {
     // Reused from step to step, so a steady step allocates nothing.
     std::vector<TriggerPair> triggersNow;
     std::vector<ContactPair> contactsNow;
-    std::vector<PairPoint> pointsNow;
     std::vector<Event> eventsSpare;
     // What a collision callback is handed, kept so that its contact lists keep their room.
     Collision toA, toB;
@@ -215,7 +248,11 @@ private:
     void SyncOut();
     void CollectTriggers();
     void CollectCollisions();
+    static void Read(const btPersistentManifold& m, ManifoldReading& r);
+    static void Read(const btPersistentManifold& m, TriggerReading& r);
     void PlaceAttached(ColliderProxy& p, const btTransform& bodyPose);
+    // The collider's pose was set for the pass to come.
+    void Placed(ColliderProxy& p);
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
 };
 

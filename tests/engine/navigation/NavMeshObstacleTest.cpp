@@ -88,6 +88,13 @@ TEST_F(NavMeshObstacleTest, MovedObstacleCarvesWhereItIsNow) {
     NavMeshObstacle* o = Gate(NavMeshObstacle::Shape::Box, true);
     Step();
     ASSERT_EQ(Across(), NavMeshPathStatus::PathPartial);
+    // Standing still, it still hears of a new size.
+    o->SetSize({1.5f, 2, 1});
+    Step();
+    EXPECT_EQ(Across(), NavMeshPathStatus::PathComplete) << "shrunk, it leaves most of the gate open";
+    o->SetSize({1.5f, 2, 4});
+    Step();
+    EXPECT_EQ(Across(), NavMeshPathStatus::PathPartial);
     o->transform()->SetPosition({6, 1, -3});
     Step();
     EXPECT_EQ(Across(), NavMeshPathStatus::PathComplete);

@@ -135,6 +135,43 @@ TEST_F(RigidbodyTest, LandingRaisesCollisionEnterAndLeavingExit) {
     EXPECT_EQ(ballLog.back(), "CollisionExit:Ground");
 }
 
+TEST_F(RigidbodyTest, BodiesAsleepOnTheGroundStayQuietUntilTheirContactsChange) {
+    GameObject* ground = Ground();
+    std::vector<std::string> groundLog;
+    ground->AddComponent<ContactLog>(&groundLog);
+    std::vector<std::string> logs[3];
+    Rigidbody* balls[3];
+    for (int i = 0; i < 3; ++i) {
+        balls[i] = Body("Ball" + std::to_string(i), {3.0f * static_cast<float>(i), 0.5f, 0});
+        balls[i]->gameObject()->AddComponent<ContactLog>(&logs[i]);
+    }
+    Fixed(200);  // landed, then asleep
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(balls[i]->IsSleeping()) << i;
+        EXPECT_EQ(logs[i], (std::vector<std::string>{"CollisionEnter:Ground"})) << i;
+        logs[i].clear();
+    }
+    groundLog.clear();
+    // The first contact goes; the others' carry on unheard.
+    balls[0]->GetComponent<Collider>()->SetEnabled(false);
+    Fixed(20);
+    EXPECT_TRUE(groundLog.empty());
+    for (const auto& log : logs) EXPECT_TRUE(log.empty());
+    // A ball dropped on a sleeping one touches it on top.
+    Rigidbody* dropped = Body("Dropped", {3, 2, 0});
+    auto* probe = balls[1]->gameObject()->AddComponent<CollisionProbe>();
+    Fixed(40);
+    EXPECT_EQ(logs[1], (std::vector<std::string>{"CollisionEnter:Dropped"}));
+    ASSERT_EQ(probe->last.collider(), dropped->GetComponent<Collider>());
+    ASSERT_GT(probe->last.contactCount(), 0);
+    EXPECT_NEAR(probe->last.contacts[0].point.y, 1, 0.05f);
+    EXPECT_NEAR(probe->last.contacts[0].normal.y, -1, 0.05f);  // from the dropped ball down to this one
+    // The last one leaves the ground.
+    balls[2]->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+    Fixed(5);
+    EXPECT_EQ(logs[2], (std::vector<std::string>{"CollisionExit:Ground"}));
+}
+
 TEST_F(RigidbodyTest, CollisionRecordDescribesTheContactFromEachSide) {
     GameObject* ground = Ground();
     auto* groundProbe = ground->AddComponent<CollisionProbe>();
