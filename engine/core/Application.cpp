@@ -76,6 +76,7 @@ Application::Application() {
     g_current = this;
     persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
     routines_.SetErrorHandler([](std::string_view what) { EngineLog::Error(what); });
+    destroyQueue_.reserve(64);
 }
 
 Application::~Application() {
@@ -341,6 +342,7 @@ void Application::ProcessDestroyQueue() {
     // Destroy callbacks may destroy more; keep going until the queue is empty.
     // Swapping hands the queue the batch's emptied room, so neither loses its capacity.
     auto batch = g_destroyBatch.Take();
+    if (batch->capacity() < destroyQueue_.capacity()) batch->reserve(destroyQueue_.capacity());
     while (!destroyQueue_.empty()) {
         batch->swap(destroyQueue_);
         for (ObjectId id : *batch)

@@ -90,7 +90,7 @@ Vector3 AbsScale(const Matrix4x4& m) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
-bool IsDynamic(const BodyProxy* b) { return b && b->rb && !b->rb->isKinematic(); }
+bool IsDynamic(const BodyProxy* b) { return b && b->rb && !b->isKinematic; }
 
 ObjectId ParentOf(const Transform* t) { return t->parent() ? t->parent()->id() : ObjectId{}; }
 ObjectId RootOf(const Transform* t) {
@@ -244,7 +244,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (const auto& owned : owner_.bodies) {
         BodyProxy& b = *owned;
         btRigidBody* body = b.body.get();
-        if (!b.inWorld || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        if (!b.inWorld || !b.isKinematic || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
         BodyProxy::Kept& k = b.kinematic;
         if (k.valid && k.step == timeStep && !body->getMotionState()) {
             // Nothing was set on it since its last working-out (Bullet writes a kinematic body's
@@ -272,6 +272,36 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+namespace {
+bool IsZero(const btVector3& v) {
+    static const btVector3 zero(0, 0, 0);
+    return SameBits(v, zero);
+}
+}  // namespace
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        ProxyBase* p = ProxyOf(body);
+        BodyProxy::Predicted* kept = p && p->kind == ProxyBase::Kind::Body ? &static_cast<BodyProxy*>(p)->predicted : nullptr;
+        // With no velocity (a sleeping body's is zeroed every step) damping leaves it as it is, and
+        // the prediction is a function of the pose and the step alone.
+        const bool still = IsZero(body->getLinearVelocity()) && IsZero(body->getAngularVelocity());
+        if (kept && still && kept->valid && kept->step == timeStep && SameBits(body->getWorldTransform(), kept->from) &&
+            SameBits(body->getInterpolationWorldTransform(), kept->to))
+            continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        if (!kept) continue;
+        kept->valid = still;
+        if (!still) continue;
+        kept->from = body->getWorldTransform();
+        kept->to = body->getInterpolationWorldTransform();
+        kept->step = timeStep;
+    }
+}
+
 // ---------------------------------------------------------------- manifolds
 
 namespace {
@@ -291,6 +321,9 @@ btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* b0, co
     m_manifoldsPtr.pop_back();  // Bullet put it last
     m->m_index1a = quiet_.size();
     quiet_.push_back(m);
+    if (quietReadings_.size() == quietReadings_.capacity())
+        quietReadings_.reserve(std::max<std::size_t>(64, 2 * quietReadings_.size()));
+    quietReadings_.emplace_back();
     return m;
 }
 
@@ -300,6 +333,8 @@ void Dispatcher::releaseManifold(btPersistentManifold* m) {
         quiet_.swap(at, quiet_.size() - 1);
         quiet_[at]->m_index1a = at;
         quiet_.pop_back();
+        quietReadings_[static_cast<std::size_t>(at)] = quietReadings_.back();
+        quietReadings_.pop_back();
         // Bullet frees it from the end of its own list, which leaves the others in place.
         m->m_index1a = m_manifoldsPtr.size();
         m_manifoldsPtr.push_back(m);
@@ -356,14 +391,21 @@ WorldImpl::WorldImpl() {
 // collects every triangle in reach, which makes large sensors on moving creatures expensive over
 // the terrain; one triangle within the radius answers it.
 void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
-    ColliderProxy* a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    ColliderProxy* b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     WorldImpl& owner = static_cast<Dispatcher&>(d).owner;
-    const bool triggerPair = a && b && (a->trigger || b->trigger);
+    // Every proxy is the broadphase's own: it tells what its object is.
+    const auto* q0 = static_cast<const LayeredBroadphase::Proxy*>(pair.m_pProxy0);
+    const auto* q1 = static_cast<const LayeredBroadphase::Proxy*>(pair.m_pProxy1);
+    const int k0 = q0->kind(), k1 = q1->kind();
+    const bool colliders = LayeredBroadphase::IsColliderKind(k0) && LayeredBroadphase::IsColliderKind(k1);
+    const bool triggerPair = colliders && (LayeredBroadphase::IsTriggerKind(k0) || LayeredBroadphase::IsTriggerKind(k1));
     // A trigger's answer stands while neither shape has moved since it was worked out: a zone
     // around things standing still costs nothing a step. (A pair answered below never has a test.)
-    if (pair.m_algorithm && triggerPair && a->movedAt < owner.pass && b->movedAt < owner.pass) return;
+    if (pair.m_algorithm && triggerPair && q0->movedAt < owner.pass && q1->movedAt < owner.pass) return;
+    ColliderProxy* a = nullptr;
+    ColliderProxy* b = nullptr;
     if (triggerPair) {
+        a = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        b = ColliderProxyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
         ColliderProxy* sphere = nullptr;
         ColliderProxy* concave = nullptr;
         if (a->build.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && IsConcave(b->build.shape.get())) {
@@ -385,7 +427,7 @@ void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, c
     // Bullet tests a pair when one of its objects is awake: the bodies' manifolds may change now.
     auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!(a && b) && (o0->isActive() || o1->isActive())) {
+    if (!colliders && (o0->isActive() || o1->isActive())) {
         for (const btCollisionObject* o : {o0, o1})
             if (ProxyBase* p = ProxyOf(o); p && p->kind == ProxyBase::Kind::Body) static_cast<BodyProxy*>(p)->testedAt = owner.pass;
     }
@@ -648,12 +690,12 @@ void WorldImpl::Insert(ColliderProxy& p, bool keepShape) {
     }
     p.object.setWorldTransform(pose);
     p.object.setInterpolationWorldTransform(pose);
-    p.movedAt = pass;
     // Static objects sleep so that Bullet skips them; anything that moves with a body or a mover
     // must stay active for its trigger pairs to be tested.
     bool sleeps = p.group == kGroupStatic || p.group == kGroupStaticTrigger;
     p.object.forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     world.Add(&p.object, p.group, MaskOf(p.group));
+    Placed(p);
     p.box.valid = false;
     p.inWorld = true;
 }
@@ -719,14 +761,19 @@ void WorldImpl::PlaceController(ColliderProxy& p) {
     if (!p.inWorld) return;
     btTransform pose = ShapePose(m, p.build);
     p.object.setWorldTransform(pose);
-    p.movedAt = pass;
+    Placed(p);
     world.Rebox(&p.object);
+}
+
+void WorldImpl::Placed(ColliderProxy& p) {
+    p.movedAt = pass;
+    if (btBroadphaseProxy* h = p.object.getBroadphaseHandle()) static_cast<LayeredBroadphase::Proxy*>(h)->movedAt = pass;
 }
 
 void WorldImpl::PlaceAttached(ColliderProxy& p, const btTransform& bodyPose) {
     if (!p.inWorld) return;
     p.object.setWorldTransform(bodyPose * p.localToBody);
-    p.movedAt = pass;
+    Placed(p);
     world.Rebox(&p.object);
 }
 
@@ -737,6 +784,7 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     auto owned = std::make_unique<BodyProxy>();
     BodyProxy& b = *owned;
     b.rb = rb;
+    b.isKinematic = rb->isKinematic();
     b.transform = rb->transform();
     b.gameObject = rb->gameObject();
     b.id = rb->id();
@@ -780,8 +828,10 @@ void WorldImpl::RemoveBody(Rigidbody* rb) {
     RemoveBodyFromWorld(b);
     rb->proxy_ = nullptr;
     // Its colliders go to the next body up, or become static.
-    std::vector<ColliderProxy*> orphans = b.colliders;
-    for (ColliderProxy* p : orphans) {
+    static ScratchBuffer<ColliderProxy*> orphansBuffer;
+    auto orphans = orphansBuffer.Take();
+    orphans->assign(b.colliders.begin(), b.colliders.end());
+    for (ColliderProxy* p : *orphans) {
         Extract(*p);
         p->body = nullptr;
         p->childIndex = -1;
@@ -836,6 +886,7 @@ void WorldImpl::RemoveBodyFromWorld(BodyProxy& b) {
 void WorldImpl::ApplyBodySettings(BodyProxy& b, bool readd) {
     Rigidbody* rb = b.rb;
     btRigidBody* body = b.body.get();
+    b.isKinematic = rb->isKinematic();
     bool wasIn = b.inWorld;
     if (readd && wasIn) RemoveBodyFromWorld(b);
     const int flagsBefore = body->getCollisionFlags();
@@ -917,7 +968,7 @@ void WorldImpl::SyncIn(float dt) {
         }
         if (!p.inWorld) continue;
         p.object.setWorldTransform(ShapePose(m, p.build));
-        p.movedAt = pass;
+        Placed(p);
         world.Rebox(&p.object);
     }
     for (std::size_t bi = 0; bi < bodies.size(); ++bi) {
@@ -925,7 +976,7 @@ void WorldImpl::SyncIn(float dt) {
         btRigidBody* body = b.body.get();
         Rigidbody* rb = b.rb;
         const Transform* t = b.transform;
-        bool dynamic = !rb->isKinematic();
+        bool dynamic = !b.isKinematic;
         // Untold, neither the body's transform nor any of its colliders' moved, nor its layer.
         if (TestBit(movedBodies, bi)) {
             ClearBit(movedBodies, bi);
@@ -1003,7 +1054,7 @@ void WorldImpl::SyncOut() {
     for (auto& owned : bodies) {
         BodyProxy& b = *owned;
         btRigidBody* body = b.body.get();
-        bool moved = b.hasMovePosition || b.hasMoveRotation || (!b.rb->isKinematic() && body->isActive());
+        bool moved = b.hasMovePosition || b.hasMoveRotation || (!b.isKinematic && body->isActive());
         b.hasMovePosition = b.hasMoveRotation = false;
         if (!moved) continue;
         const btTransform& pose = body->getWorldTransform();
@@ -1023,17 +1074,13 @@ void WorldImpl::CollectTriggers() {
     std::vector<TriggerPair>& now = triggersNow;
     now.clear();
     // A trigger makes no contact: its manifolds are all in the dispatcher's quiet list.
+    const std::uint64_t tested = pass - 1;  // the pass of the step just made
     int n = dispatcher.numQuietManifolds();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.quietManifold(i);
-        ColliderProxy* a = ColliderProxyOf(m->getBody0());
-        ColliderProxy* b = ColliderProxyOf(m->getBody1());
-        if (!a || !b || !(a->trigger || b->trigger)) continue;
-        bool touching = false;
-        for (int j = 0; j < m->getNumContacts() && !touching; ++j) touching = m->getContactPoint(j).getDistance() <= 0;
-        if (!touching) continue;
-        if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
-        now.push_back({a->id.Packed(), b->id.Packed(), Ref<Collider>(a->collider), Ref<Collider>(b->collider)});
+        TriggerReading& r = dispatcher.quietReading(i);
+        if (!r.valid || !r.proxies[0] || !r.proxies[1] || r.proxies[0]->movedAt >= tested || r.proxies[1]->movedAt >= tested)
+            Read(*dispatcher.quietManifold(i), r);
+        if (r.touching) now.push_back({r.a, r.b, r.ca, r.cb});
     }
     for (auto [a, b] : quickOverlaps) {
         if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
@@ -1059,6 +1106,23 @@ void WorldImpl::CollectTriggers() {
         }
     }
     triggerPairs.swap(now);
+}
+
+void WorldImpl::Read(const btPersistentManifold& m, TriggerReading& r) {
+    r.valid = true;
+    r.touching = false;
+    for (int k = 0; k < 2; ++k)
+        r.proxies[k] = static_cast<const LayeredBroadphase::Proxy*>((k ? m.getBody1() : m.getBody0())->getBroadphaseHandle());
+    ColliderProxy* a = ColliderProxyOf(m.getBody0());
+    ColliderProxy* b = ColliderProxyOf(m.getBody1());
+    if (!a || !b || !(a->trigger || b->trigger)) return;
+    for (int j = 0; j < m.getNumContacts() && !r.touching; ++j) r.touching = m.getContactPoint(j).getDistance() <= 0;
+    if (!r.touching) return;
+    if (b->id.Packed() < a->id.Packed()) std::swap(a, b);
+    r.a = a->id.Packed();
+    r.b = b->id.Packed();
+    r.ca = Ref<Collider>(a->collider);
+    r.cb = Ref<Collider>(b->collider);
 }
 
 static_assert(ManifoldReading::kMaxPoints == MANIFOLD_CACHE_SIZE);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
 
     ListenerId AddListener(Listener fn) {
         const ListenerId id = nextId_++;
-        listeners_.push_back({id, std::move(fn)});
+        listeners_.push_back({id, fn ? std::make_shared<Listener>(std::move(fn)) : nullptr});
         return id;
     }
     void RemoveListener(ListenerId id) {
@@ -38,8 +39,10 @@ public:
         try {
             for (std::size_t i = 0; i < n && i < listeners_.size(); ++i)
                 if (listeners_[i].fn) {
-                    auto fn = listeners_[i].fn;  // the listener may remove itself
-                    fn(args...);
+                    // Held while it runs: the listener may remove itself. Sharing it, not copying
+                    // it, keeps a listener with large captures from allocating on every call.
+                    std::shared_ptr<Listener> fn = listeners_[i].fn;
+                    (*fn)(args...);
                 }
         } catch (...) {
             --depth_;
@@ -53,7 +56,7 @@ public:
 private:
     struct Entry {
         ListenerId id;
-        Listener fn;
+        std::shared_ptr<Listener> fn;
     };
     void Compact() {
         if (depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });

@@ -46,7 +46,7 @@ int GroupOf(int kind) {
     }
 }
 
-bool IsTrigger(int kind) { return kind == LayeredBroadphase::kStaticTrigger || kind == LayeredBroadphase::kBodyTrigger; }
+bool IsTrigger(int kind) { return LayeredBroadphase::IsTriggerKind(kind); }
 
 // The kinds the pair filter can ever let meet: the groups' masks, and a pair of solids needs a
 // simulated body.

@@ -38,7 +38,15 @@ public:
         Proxy* links[2] = {nullptr, nullptr};
         int stage = 0;
         int part = 0;
+        // The collider's collision pass its pose was last set for, kept here too: the near
+        // callback answers a still trigger pair from the pair's two proxies alone.
+        std::uint64_t movedAt = 0;
+        int kind() const { return part % kKinds; }
     };
+    static constexpr bool IsColliderKind(int k) {
+        return k == kStatic || k == kAttached || k == kStaticTrigger || k == kBodyTrigger || k == kController;
+    }
+    static constexpr bool IsTriggerKind(int k) { return k == kStaticTrigger || k == kBodyTrigger; }
 
     // `layerRows`: the world's layer matrix (row a, bit b: layers a and b meet), read live.
     explicit LayeredBroadphase(const std::uint32_t* layerRows);

@@ -143,6 +143,7 @@ struct BodyProxy final : ProxyBase {
     Matrix4x4 lastMatrix;
     Vector3 pendingAcceleration;
     Vector3 pendingAngularAcceleration;
+    bool isKinematic = false;  // the body's, kept with each settings change for the per-step scans
     bool hasMovePosition = false;
     bool hasMoveRotation = false;
     Vector3 movePosition;
@@ -159,6 +160,13 @@ struct BodyProxy final : ProxyBase {
         int revision = 0;  // the body's update count then: unchanged, nothing was set on it since
         bool valid = false;
     } kinematic;
+    // A still simulated body's predicted pose, worked out from `from` with no velocity: the same
+    // pose and step predict the same again.
+    struct Predicted {
+        btTransform from, to;
+        btScalar step = 0;
+        bool valid = false;
+    } predicted;
     BoxBasis box;
 };
 

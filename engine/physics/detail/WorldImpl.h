@@ -50,6 +50,17 @@ struct ManifoldReading {
     ContactPoint points[kMaxPoints];
 };
 
+// What a trigger pair's manifold gave when it was last read. The near callback tests a trigger
+// pair again only when one of its colliders was placed, so the reading stands while neither of
+// its proxies was.
+struct TriggerReading {
+    const LayeredBroadphase::Proxy* proxies[2] = {};
+    bool valid = false;
+    bool touching = false;  // a trigger pair (one of the two a trigger) with a point within
+    std::uint64_t a = 0, b = 0;
+    Ref<Collider> ca, cb;
+};
+
 // Carries the world to the near callback. The manifolds of pairs that make no contact (a trigger, a
 // collider riding a body) are kept in a list of their own: the solver's list, which Bullet reorders
 // as manifolds come and go, then holds contacts only, so trigger pairs never change its order.
@@ -64,10 +75,12 @@ public:
     int numQuietManifolds() const { return quiet_.size(); }
     btPersistentManifold* quietManifold(int i) { return quiet_[i]; }
     ManifoldReading& reading(int i) { return readings_[static_cast<std::size_t>(i)]; }
+    TriggerReading& quietReading(int i) { return quietReadings_[static_cast<std::size_t>(i)]; }
 
 private:
     btAlignedObjectArray<btPersistentManifold*> quiet_;
     std::vector<ManifoldReading> readings_;
+    std::vector<TriggerReading> quietReadings_;  // beside the quiet list, in its order
 };
 
 // Bullet's island scans visit the simulated bodies only. Bullet's own also sets, every step, what
@@ -111,6 +124,8 @@ protected:
     // Visits the bodies only, and skips a kinematic body whose velocities were worked out for the
     // pose it still holds.
     void saveKinematicState(btScalar timeStep) override;
+    // Skips a simulated body that holds still where its last prediction was made from.
+    void predictUnconstraintMotion(btScalar timeStep) override;
 
 private:
     WorldImpl& owner_;
@@ -234,7 +249,10 @@ private:
     void CollectTriggers();
     void CollectCollisions();
     static void Read(const btPersistentManifold& m, ManifoldReading& r);
+    static void Read(const btPersistentManifold& m, TriggerReading& r);
     void PlaceAttached(ColliderProxy& p, const btTransform& bodyPose);
+    // The collider's pose was set for the pass to come.
+    void Placed(ColliderProxy& p);
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
 };
 

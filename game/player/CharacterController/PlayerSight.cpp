@@ -32,8 +32,10 @@ void PlayerSight::OnTriggerEnter(engine::Collider* other) {
     // Once each: a pooled item returned and reused between two steps enters again without leaving.
     if (Item* item = other->GetComponent<Item>();
         item && std::none_of(_itemsInRange.begin(), _itemsInRange.end(),
-                             [item](const engine::Ref<Item>& r) { return r.get() == item; }))
+                             [item](const engine::Ref<Item>& r) { return r.get() == item; })) {
+        if (_itemsInRange.capacity() == 0) _itemsInRange.reserve(32);  // a clearing's worth of loot
         _itemsInRange.emplace_back(item);
+    }
 
     if (other->CompareTag(kDoorTag)) {
         if (auto* door = other->GetComponent<DoorScript>()) door->Open();

@@ -14,11 +14,14 @@ void EnvironmentManager::UpdateEnvironment(int campfireLevel, bool gameStartup) 
         if (!chunk) continue;
         tempTreeList.clear();
         for (const auto& tree : availableTrees)
-            if (tree) tempTreeList.insert(tree.get());
+            if (tree) tempTreeList.push_back(tree.get());
+        std::sort(tempTreeList.begin(), tempTreeList.end());
         tempTreeListForUpdate = chunk->trees;
         for (const auto& tree : tempTreeListForUpdate) {
-            if (!tree || tempTreeList.count(tree.get())) continue;
-            tempTreeList.insert(tree.get());
+            if (!tree) continue;
+            auto at = std::lower_bound(tempTreeList.begin(), tempTreeList.end(), tree.get());
+            if (at != tempTreeList.end() && *at == tree.get()) continue;
+            tempTreeList.insert(at, tree.get());
             availableTrees.push_back(tree);
         }
         if (bushManager) bushManager->UpdateBushList(chunk->bushes, true);

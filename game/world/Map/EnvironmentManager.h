@@ -1,7 +1,6 @@
 #pragma once
 // Opens the map's chunks as the campfire levels up: their trees join the available trees and
 // their bushes the fruit spawner.
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,7 +16,8 @@ public:
     std::vector<engine::Ref<ChunkManager>> chunkManagers;
     std::vector<engine::Ref<TreeScript>> availableTrees;
     engine::Ref<BushManager> bushManager;
-    std::unordered_set<const TreeScript*> tempTreeList;
+    // A set kept sorted in a vector that keeps its room: a level-up takes no new blocks.
+    std::vector<const TreeScript*> tempTreeList;
     std::vector<engine::Ref<TreeScript>> tempTreeListForUpdate;
     int previouslyCheckedCampfireLevel = 0;
     int campfireLevelGapSinceLastCheck = 0;  // not read

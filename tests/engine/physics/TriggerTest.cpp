@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -279,6 +280,36 @@ TEST_F(TriggerTest, ACollidersParentMovingItIsSyncedStillOnesAreNot) {
     Fixed();
     EXPECT_EQ(world->collidersSynced(), 0);
     EXPECT_EQ(zoneLog, (std::vector<std::string>{"Enter:Probe", "Stay:Probe"}));
+}
+
+// Pairs resting inside a zone keep hearing their stays while others come and go beside them.
+TEST_F(TriggerTest, StillPairsKeepTheirStaysWhileOthersComeAndGo) {
+    std::vector<std::string> logs[3];
+    GameObject* balls[3];
+    for (int i = 0; i < 3; ++i) {
+        balls[i] = Sphere("Ball" + std::to_string(i), {-0.6f + 0.6f * static_cast<float>(i), 0, 0}, 0.2f);
+        balls[i]->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        balls[i]->AddComponent<ContactLog>(&logs[i]);
+    }
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    Fixed(3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(logs[i], (std::vector<std::string>{"Enter:Zone", "Stay:Zone", "Stay:Zone"})) << i;
+    Clear();
+    for (auto& log : logs) log.clear();
+    balls[0]->GetComponent<SphereCollider>()->SetEnabled(false);
+    Fixed(2);
+    EXPECT_EQ(sorted(zoneLog), (std::vector<std::string>{"Stay:Ball1", "Stay:Ball1", "Stay:Ball2", "Stay:Ball2"}));
+    EXPECT_TRUE(logs[0].empty());
+    Clear();
+    for (auto& log : logs) log.clear();
+    balls[2]->transform()->SetPosition({10, 5, 0});
+    Fixed(2);
+    EXPECT_EQ(logs[1], (std::vector<std::string>{"Stay:Zone", "Stay:Zone"}));
+    EXPECT_EQ(logs[2], (std::vector<std::string>{"Exit:Zone"}));
+    EXPECT_EQ(sorted(zoneLog), (std::vector<std::string>{"Exit:Ball2", "Stay:Ball1", "Stay:Ball1"}));
 }
 
 TEST_F(TriggerTest, ASphereSensorMeetsSpheresAndCapsulesByTheirTrueShape) {

@@ -1,8 +1,10 @@
 // Counts heap allocations of a steady-state frame.
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "engine/ui/UiEvent.h"
 #include "packages/core/EventManager/EventManager.h"
 #include "packages/core/TickableManager/TickManager.h"
 #include "packages/core/TickableManager/TickableBehaviour.h"
@@ -114,4 +116,22 @@ TEST_F(SteadyStateAllocationTest, DestroyingObjectsEveryFrameAllocatesNothingOnc
         EXPECT_FALSE(pairs[i].firstRef) << i;
         EXPECT_FALSE(pairs[i].second) << i;
     }
+}
+
+TEST_F(SteadyStateAllocationTest, InvokingAListenerWithLargeCapturesAllocatesNothing) {
+    engine::UiEvent<> done;
+    std::array<double, 8> heavy{};  // too large to sit inside a std::function
+    int calls = 0;
+    engine::UiEvent<>::ListenerId self = 0;
+    self = done.AddListener([&, heavy] {
+        calls += 1 + static_cast<int>(heavy[0]);
+        done.RemoveListener(self);  // removing itself while it runs is safe
+    });
+    done.AddListener([&, heavy] { calls += 10 + static_cast<int>(heavy[1]); });
+    const long before = g_allocations.load();
+    done.Invoke();
+    done.Invoke();
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(calls, 21);
+    EXPECT_EQ(done.listenerCount(), 1);
 }
