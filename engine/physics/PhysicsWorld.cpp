@@ -808,7 +808,10 @@ void WorldImpl::AddBody(Rigidbody* rb) {
     RoomForBits(movedBodies, bodies.capacity());
     ClearBit(movedBodies, b.slot);
     // Colliders below now belong to this body, unless a nearer body holds them.
-    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+    static ScratchBuffer<Collider*> belowBuffer;
+    auto below = belowBuffer.Take();
+    rb->gameObject()->GetComponentsInChildren(*below);
+    for (Collider* c : *below)
         if (c->proxy_ && FindBody(c) == &b && c->proxy_->body != &b) {
             ColliderProxy& p = *c->proxy_;
             Extract(p);

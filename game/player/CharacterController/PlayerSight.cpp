@@ -21,6 +21,10 @@ Tarnwick::pThirdPersonController* PlayerSight::Controller() const {
     return hub ? hub->_pThirdPersonController.get() : nullptr;
 }
 
+void PlayerSight::Awake() {
+    _itemsInRange.reserve(32);  // a clearing's worth of loot: the first items in reach take no new block
+}
+
 void PlayerSight::ShowRescueButton(bool shown) {
     UIMainManager* ui = UIMainManager::Instance();
     InGamePanel* panel = ui ? ui->inGamePanel.get() : nullptr;
@@ -32,10 +36,8 @@ void PlayerSight::OnTriggerEnter(engine::Collider* other) {
     // Once each: a pooled item returned and reused between two steps enters again without leaving.
     if (Item* item = other->GetComponent<Item>();
         item && std::none_of(_itemsInRange.begin(), _itemsInRange.end(),
-                             [item](const engine::Ref<Item>& r) { return r.get() == item; })) {
-        if (_itemsInRange.capacity() == 0) _itemsInRange.reserve(32);  // a clearing's worth of loot
+                             [item](const engine::Ref<Item>& r) { return r.get() == item; }))
         _itemsInRange.emplace_back(item);
-    }
 
     if (other->CompareTag(kDoorTag)) {
         if (auto* door = other->GetComponent<DoorScript>()) door->Open();

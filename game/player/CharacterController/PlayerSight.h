@@ -18,6 +18,7 @@ public:
     // Duplicates allowed: an item entering twice is listed twice; leaving removes the first.
     std::vector<engine::Ref<Item>> _itemsInRange;
 
+    void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 

@@ -8,6 +8,18 @@
 
 void EnvironmentManager::UpdateEnvironment(int campfireLevel, bool gameStartup) {
     const int first = gameStartup ? 0 : previouslyCheckedCampfireLevel;
+    if (gameStartup) {
+        // Room for every chunk's trees at once, so that a level-up mid-game takes no new blocks.
+        std::size_t all = availableTrees.size(), largest = 0;
+        for (const auto& chunk : chunkManagers)
+            if (chunk) {
+                all += chunk->trees.size();
+                largest = std::max(largest, chunk->trees.size());
+            }
+        availableTrees.reserve(all);
+        tempTreeList.reserve(all);
+        tempTreeListForUpdate.reserve(largest);
+    }
     for (int i = std::max(first, 0); i <= campfireLevel; ++i) {
         if (i >= static_cast<int>(chunkManagers.size())) break;
         ChunkManager* chunk = chunkManagers[static_cast<std::size_t>(i)].get();
