@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -327,7 +328,13 @@ void Application::Shutdown() {
     }
     graveyard_.clear();
     routines_.StopAll();
+    bySlot_.clear();
     subsystems_.clear();
+}
+
+std::size_t Application::NextSubsystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void Application::ProcessDestroyQueue() {

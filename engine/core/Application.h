@@ -107,19 +107,21 @@ public:
     void RemoveHook(HookId id);
 
     template <class S> S& GetSubsystem() {
-        auto it = subsystems_.find(typeid(S));
-        if (it == subsystems_.end()) {
-            auto s = std::make_unique<S>(*this);
-            S& ref = *s;
-            subsystems_.emplace(typeid(S), std::move(s));
-            subsystemOrder_.push_back(typeid(S));
-            return ref;
-        }
-        return static_cast<S&>(*it->second);
+        if (S* found = FindSubsystem<S>()) return *found;
+        auto s = std::make_unique<S>(*this);
+        S& ref = *s;
+        const std::size_t slot = SlotOf<S>();
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = &ref;
+        subsystems_.emplace(typeid(S), std::move(s));
+        subsystemOrder_.push_back(typeid(S));
+        return ref;
     }
+    // Asked many times a frame (the screen size, input, the physics world): an index, not a hash of
+    // the type's name.
     template <class S> S* FindSubsystem() {
-        auto it = subsystems_.find(typeid(S));
-        return it == subsystems_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const std::size_t slot = SlotOf<S>();
+        return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
     }
 
     // Every loaded scene, persistent scene first.
@@ -201,6 +203,13 @@ private:
     bool shutDown_ = false;
 
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    // A number per subsystem class, handed out on its first lookup in any application.
+    static std::size_t NextSubsystemSlot();
+    template <class S> static std::size_t SlotOf() {
+        static const std::size_t slot = NextSubsystemSlot();
+        return slot;
+    }
+    std::vector<Subsystem*> bySlot_;  // by SlotOf; null where the application has none
     std::vector<std::type_index> subsystemOrder_;
     Application* previous_ = nullptr;
     HierarchyObserver* observer_ = nullptr;

@@ -19,26 +19,11 @@ InputSystem::InputSystem(Application& app) : app_(app) {
     hook_ = app_.AddHook(Phase::FrameStart, [this] { BeginFrame(); }, -100);
 }
 
-namespace {
-// The last answer of Current(): Input is asked many times a frame, and a subsystem lookup hashes
-// the type's name. Forgotten when that system goes.
-Application* g_lastApp = nullptr;
-InputSystem* g_last = nullptr;
-}  // namespace
-
-InputSystem::~InputSystem() {
-    app_.RemoveHook(hook_);
-    if (g_last == this) g_lastApp = nullptr, g_last = nullptr;
-}
+InputSystem::~InputSystem() { app_.RemoveHook(hook_); }
 
 InputSystem* InputSystem::Current() {
     Application* app = Application::Current();
-    if (!app) return nullptr;
-    if (app != g_lastApp) {
-        g_last = &app->GetSubsystem<InputSystem>();
-        g_lastApp = app;
-    }
-    return g_last;
+    return app ? &app->GetSubsystem<InputSystem>() : nullptr;
 }
 
 void InputSystem::ReleaseAll() {

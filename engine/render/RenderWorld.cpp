@@ -11,26 +11,11 @@ RenderWorld::RenderWorld(Application& app) : app_(app) {
     hook_ = app_.AddHook(Phase::Render, [this] { Simulate(); }, -500);
 }
 
-namespace {
-// The last answer of Current(): the screen size is read many times a frame, and a subsystem
-// lookup hashes the type's name. Forgotten when that world goes.
-Application* g_lastApp = nullptr;
-RenderWorld* g_last = nullptr;
-}  // namespace
-
-RenderWorld::~RenderWorld() {
-    app_.RemoveHook(hook_);
-    if (g_last == this) g_lastApp = nullptr, g_last = nullptr;
-}
+RenderWorld::~RenderWorld() { app_.RemoveHook(hook_); }
 
 RenderWorld* RenderWorld::Current() {
     Application* app = Application::Current();
-    if (!app) return nullptr;
-    if (app != g_lastApp) {
-        g_last = &app->GetSubsystem<RenderWorld>();
-        g_lastApp = app;
-    }
-    return g_last;
+    return app ? &app->GetSubsystem<RenderWorld>() : nullptr;
 }
 
 void RenderWorld::Simulate() {

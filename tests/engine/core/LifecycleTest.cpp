@@ -209,3 +209,37 @@ TEST_F(LifecycleTest, DestroyingALiveObjectWhileATemplateIsBuiltUnlistsItAtOnce)
     Step(2);  // an update list still holding it would call freed memory
     EXPECT_EQ(j.CountOf("d.Update"), updates);
 }
+
+namespace {
+struct CountedSystem : Subsystem {
+    explicit CountedSystem(Application&) { ++made; }
+    static inline int made = 0;
+};
+struct OtherSystem : Subsystem {
+    explicit OtherSystem(Application&) {}
+};
+}  // namespace
+
+// Each application makes its own subsystems once, and finds only its own.
+TEST(SubsystemTest, EachApplicationFindsOnlyItsOwnMadeOnce) {
+    CountedSystem::made = 0;
+    Application first;
+    EXPECT_EQ(first.FindSubsystem<CountedSystem>(), nullptr);
+    CountedSystem& a = first.GetSubsystem<CountedSystem>();
+    EXPECT_EQ(&first.GetSubsystem<CountedSystem>(), &a);
+    EXPECT_EQ(first.FindSubsystem<CountedSystem>(), &a);
+    EXPECT_EQ(first.FindSubsystem<OtherSystem>(), nullptr);
+    {
+        Application second;
+        EXPECT_EQ(second.FindSubsystem<CountedSystem>(), nullptr);
+        CountedSystem& b = second.GetSubsystem<CountedSystem>();
+        EXPECT_NE(&b, &a);
+        EXPECT_EQ(second.FindSubsystem<CountedSystem>(), &b);
+        EXPECT_NE(&second.GetSubsystem<OtherSystem>(), nullptr);
+    }
+    EXPECT_EQ(first.FindSubsystem<CountedSystem>(), &a);
+    EXPECT_EQ(first.FindSubsystem<OtherSystem>(), nullptr);
+    EXPECT_EQ(CountedSystem::made, 2);
+    first.Shutdown();
+    EXPECT_EQ(first.FindSubsystem<CountedSystem>(), nullptr) << "gone with its application's shutdown";
+}
